@@ -1,0 +1,114 @@
+#include "core/editor/EditorModel.h"
+
+namespace quillet {
+
+TEditorModel::TEditorModel() { FStringList.Add(QString()); }
+
+void TEditorModel::Modify() {
+    FModified = true;
+    FHost->ModifyCommands();
+}
+
+void TEditorModel::SetCursor(int x, int y) {
+    FCaretPos.X = x;
+    if (y <= GetLineCount() - 1)
+        FCaretPos.Y = y;
+    else if (GetLineCount() - 2 >= 0)
+        FCaretPos.Y = GetLineCount() - 2;
+}
+
+void TEditorModel::SetSelection(TPos from, TPos to) {
+    FSelectedRange.Anchor = from;
+    FSelectedRange.End = to;
+    FCaretPos = to;
+}
+
+void TEditorModel::HideSelection() {
+    FSelectedRange.Anchor = FCaretPos;
+    FSelectedRange.End = FCaretPos;
+    FStartSelected = false;
+}
+
+void TEditorModel::SelectAll() {
+    const int last = GetLineCount() - 1;
+    FSelectedRange.Anchor = TPos{1, 0};
+    FSelectedRange.End = TPos{int(FStringList[last].size()) + 1, last};
+    FCaretPos = FSelectedRange.End;
+    FHost->SelectionCommands(true);
+}
+
+QString TEditorModel::GetSelectedText() const {
+    const TPos a = FSelectedRange.Min();
+    const TPos e = FSelectedRange.Max();
+    // Columns may lie past a line's end (SetCursor does not clamp); mid()
+    // then yields what exists.
+    if (a.Y == e.Y)
+        return FStringList[a.Y].mid(a.X - 1, e.X - a.X);
+    QString s = FStringList[a.Y].mid(a.X - 1);
+    s += QStringLiteral("\r\n");
+    for (int y = a.Y + 1; y < e.Y; ++y) {
+        s += FStringList[y];
+        s += QStringLiteral("\r\n");
+    }
+    s += FStringList[e.Y].left(e.X - 1);
+    return s;
+}
+
+QString TEditorModel::TextSelectedForFind() const {
+    if (FSelectedRange.Anchor.Y != FSelectedRange.End.Y)
+        return QString();
+    return GetSelectedText();
+}
+
+QChar TEditorModel::GetCaretChar() const {
+    const QString& line = FStringList[FCaretPos.Y];
+    const int i = FCaretPos.X - 2; // the character just left of the caret
+    if (i < 0 || i >= line.size())
+        return QChar(0);
+    return line[i];
+}
+
+static bool IsPrefChar(QChar c) {
+    const char16_t u = c.unicode();
+    return (u >= 'A' && u <= 'Z') || (u >= 'a' && u <= 'z') || u == '_' || u == '-' || u == ':';
+}
+
+QString TEditorModel::GetPref() const {
+    const QString& line = FStringList[FCaretPos.Y];
+    const int end = FCaretPos.X - 1; // characters before the caret
+    if (end < 1 || end > line.size())
+        return QString();
+    int start = end;
+    while (start > 0 && IsPrefChar(line[start - 1]))
+        --start;
+    return line.mid(start, end - start);
+}
+
+void TEditorModel::CheckMaxLineLen(const QString& s) {
+    if (s.size() > FMaxLineLength)
+        FMaxLineLength = int(s.size());
+    FHost->MaxLineLenChanged(FMaxLineLength);
+}
+
+void TEditorModel::ScanMaxLineLen() {
+    int m = 0;
+    for (const QString& s : FStringList.Items())
+        m = std::max(m, int(s.size()));
+    FMaxLineLength = m;
+    FHost->MaxLineLenChanged(FMaxLineLength);
+}
+
+bool IsCorrectIdent(const QString& ident) {
+    if (ident.isEmpty())
+        return false;
+    if (!ident[0].isLetter() && ident[0] != u'_')
+        return false;
+    for (int i = 1; i < ident.size(); ++i) {
+        const QChar c = ident[i];
+        if (!c.isLetter() && !(c >= u'0' && c <= u'9') && c != u'_')
+            return false;
+    }
+    return true;
+}
+
+} // namespace quillet

@@ -62,7 +62,9 @@ function defaultText(ReflectionParameter $p): ?string
     if (!$p->isOptional() || $p->isVariadic()) {
         return null;
     }
-    if (preg_match('/ = (.*) \]$/s', (string)$p, $m)) {
+    // Extensions without stub information only say "<default>": the
+    // brackets already tell that the parameter may be left out.
+    if (preg_match('/ = (.*) \]$/s', (string)$p, $m) && $m[1] !== '<default>') {
         return $m[1];
     }
     return null;

@@ -88,19 +88,28 @@ async function idlIndex() {
 }
 
 // Operations and attributes of an interface with those it inherits and the
-// mixins it includes, each with the interface that declares it.
+// mixins it includes; "from" is the interface or mixin that declares a
+// member, "owner" the interface it is reached through.
 function interfaceMembers(index, name, seen = new Set()) {
   if (seen.has(name)) return [];
   seen.add(name);
   const found = [];
   for (const d of index.definitions.get(name) ?? []) {
-    for (const m of d.members ?? []) if (m.name) found.push({ owner: name, name: m.name, type: m.type });
+    for (const m of d.members ?? []) {
+      if (m.name) found.push({ owner: name, name: m.name, type: m.type, idlType: m.idlType?.idlType, from: name });
+    }
     if (d.inheritance) found.push(...interfaceMembers(index, d.inheritance, seen));
   }
   for (const mixin of index.includes.get(name) ?? []) {
     for (const m of interfaceMembers(index, mixin, seen)) found.push(m.owner === mixin ? { ...m, owner: name } : m);
   }
   return found;
+}
+
+// Members that the standard keeps only for old pages and that now answer
+// fixed values: the plugin lists and the window's bar objects.
+function isFixedForCompatibility(member) {
+  return member.from === 'NavigatorPlugins' || member.idlType === 'BarProp';
 }
 
 async function browserMembers(methods, properties) {
@@ -110,12 +119,16 @@ async function browserMembers(methods, properties) {
       // Event handler attributes belong to the HTML lists; the namespace
       // variants (getAttributeNS, ...) serve XML documents, not pages.
       if (m.name.startsWith('on') || m.name.endsWith('NS')) continue;
+      if (isFixedForCompatibility(m)) continue;
       // Members that moved between interfaces keep their history under the
       // old owner (HTMLDocument held what Document holds now); the members
       // the window shares with workers (setTimeout, atob, ...) are filed as
       // globals of their own.
       const owners = [m.owner, name, ...(m.owner === 'Document' ? ['HTMLDocument'] : [])];
-      const compats = owners.map((o) => bcd.api[o]?.[m.name]?.__compat);
+      // Members of a namespace such as console are filed as name_static.
+      const compats = owners
+        .flatMap((o) => [bcd.api[o]?.[m.name], bcd.api[o]?.[`${m.name}_static`]])
+        .map((entry) => entry?.__compat);
       if (name === 'Window') compats.push(bcd.api[m.name]?.__compat);
       if (!compats.some((c) => isEstablished(c, JS_CUTOFF))) continue;
       if (m.type === 'operation') methods.add(m.name);

@@ -1,0 +1,79 @@
+#include "core/text/DocumentFile.h"
+
+#include "core/text/FileIO.h"
+#include "core/text/Utf8Test.h"
+
+namespace quillet {
+
+const std::array<TDocumentEncoding, 5> DocumentEncodings = {{
+    {QLatin1StringView("ANSI"), QLatin1StringView("ANSI"), QLatin1StringView("to ANSI")},
+    {QLatin1StringView("UTF-8"), QLatin1StringView("UTF-8"), QLatin1StringView("to UTF-8")},
+    {QLatin1StringView("UTF-8 BOM"), QLatin1StringView("UTF-8 BOM"),
+     QLatin1StringView("to UTF-8 BOM")},
+    {QLatin1StringView("UCS-2 BE"), QLatin1StringView("UCS-2 Big Endian"),
+     QLatin1StringView("to UCS-2 Big Endian")},
+    {QLatin1StringView("UCS-2 LE"), QLatin1StringView("UCS-2 Little Endian"),
+     QLatin1StringView("to UCS-2 Little Endian")},
+}};
+
+bool IsDocumentEncoding(const QString& Name) {
+    for (const TDocumentEncoding& e : DocumentEncodings) {
+        if (Name == e.Name)
+            return true;
+    }
+    return false;
+}
+
+void LoadDocumentFile(const QString& FileName, TStringList& Out) {
+    LoadDocumentBuffer(ReadWholeFile(FileName), Out);
+}
+
+void LoadDocumentBuffer(const QByteArray& Bytes, TStringList& Out) {
+    TStringList list;
+    list.LoadFromBuffer(Bytes);
+    if (list.IsEmpty())
+        list.Add(QString());
+    // The test is meant for the ANSI text joined with CR LF and encoded
+    // back. The ANSI conversion gives every byte back as it was, and line
+    // breaks never sit inside a UTF-8 sequence, so testing and decoding the
+    // file's own bytes gives the same result in one pass.
+    if (list.EncodingStr == QLatin1String("ANSI") && TestUTF8(Bytes)) {
+        list.SetText(TEncoding::UTF8().GetString(Bytes));
+        list.EncodingStr = QStringLiteral("UTF-8");
+    }
+    for (int i = 0; i < list.Count(); ++i) {
+        if (list[i].contains(u'\t'))
+            list[i].replace(u'\t', QLatin1String("  "));
+    }
+    Out.SetItems(list.Items());
+    Out.EncodingStr = list.EncodingStr;
+    Out.CodePage = list.CodePage;
+}
+
+QByteArray SaveDocumentBuffer(const TStringList& List) {
+    const QString& name = List.EncodingStr;
+    if (name == QLatin1String("UTF-8 BOM"))
+        return List.ToBytes(TEncoding::UTF8(), true);
+    if (name == QLatin1String("UCS-2 LE"))
+        return List.ToBytes(TEncoding::Unicode(), true);
+    if (name == QLatin1String("UCS-2 BE"))
+        return List.ToBytes(TEncoding::BigEndianUnicode(), true);
+    if (name == QLatin1String("UTF-8"))
+        return List.ToBytes(TEncoding::UTF8(), false);
+    // "ANSI", and any name that is not one of the five: a document is ANSI
+    // unless it says otherwise.
+    return List.ToBytes(TEncoding::Default(), false);
+}
+
+void SaveDocumentFile(const TStringList& List, const QString& FileName) {
+    WriteWholeFile(FileName, SaveDocumentBuffer(List));
+}
+
+bool TransCode(TStringList& List, const QString& Encoding) {
+    if (!IsDocumentEncoding(Encoding))
+        return false;
+    List.EncodingStr = Encoding;
+    return true;
+}
+
+} // namespace quillet

@@ -1,0 +1,42 @@
+// Reading a document file into an editor's line list and writing it back,
+// and the encoding change. The editor model calls these with its
+// FStringList; the widget does the caret, scrolling and scanning around them.
+#pragma once
+
+#include "core/text/StringList.h"
+
+#include <QString>
+#include <array>
+
+namespace quillet {
+
+// The five document encodings in the order of the Encoding menu's radio items.
+struct TDocumentEncoding {
+    QLatin1StringView Name;           // as in EncodingStr and status panel 2
+    QLatin1StringView RadioCaption;   // the Encoding menu's radio item
+    QLatin1StringView CommandCaption; // the conversion command
+};
+extern const std::array<TDocumentEncoding, 5> DocumentEncodings;
+
+// Is Name one of the five encoding names (compared exactly)?
+bool IsDocumentEncoding(const QString& Name);
+
+// Replaces Out's lines by the file's text and sets its encoding name:
+// byte-order mark or, without one, "UTF-8" when the UTF-8 test passes and
+// "ANSI" otherwise; at least one line; every tab becomes two blanks.
+// Raises EFileError (message names the file and the reason); Out is left
+// untouched then.
+void LoadDocumentFile(const QString& FileName, TStringList& Out);
+void LoadDocumentBuffer(const QByteArray& Bytes, TStringList& Out);
+
+// Writes every line followed by CR LF in the list's encoding, with the BOM
+// the name calls for. Raises EFileError naming the file and the reason; the
+// file on disk is then as it was.
+void SaveDocumentFile(const TStringList& List, const QString& FileName);
+QByteArray SaveDocumentBuffer(const TStringList& List);
+
+// Sets the encoding of the next save; the text itself is not changed.
+// Returns false (and changes nothing) for a name that is not one of the five.
+bool TransCode(TStringList& List, const QString& Encoding);
+
+} // namespace quillet

@@ -1,0 +1,48 @@
+#include "core/text/FileIO.h"
+
+#include "core/text/Errors.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSaveFile>
+
+namespace quillet {
+
+namespace {
+
+[[noreturn]] void Fail(const char* What, const QString& FileName, const QString& Reason) {
+    throw EFileError(QStringLiteral("%1 \"%2\". %3")
+                         .arg(QLatin1String(What), QDir::toNativeSeparators(FileName), Reason));
+}
+
+} // namespace
+
+QByteArray ReadWholeFile(const QString& FileName) {
+    QFile file(FileName);
+    if (!file.open(QIODevice::ReadOnly))
+        Fail("Cannot open file", FileName, file.errorString());
+    QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        Fail("Cannot read file", FileName, file.errorString());
+    return bytes;
+}
+
+void WriteWholeFile(const QString& FileName, const QByteArray& Bytes) {
+    QSaveFile file(FileName);
+    // Unbuffered, so that a short write shows in write()'s count: a buffered
+    // write that fails only while commit() flushes would go unnoticed and
+    // leave a cut-off file in place of the old one.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        Fail("Cannot create file", FileName, file.errorString());
+    if (file.write(Bytes) != Bytes.size()) {
+        QString reason = file.errorString();
+        if (file.error() == QFileDevice::NoError || reason.isEmpty())
+            reason = QStringLiteral("Not all bytes could be written; the disk may be full.");
+        file.cancelWriting();
+        Fail("Cannot write file", FileName, reason);
+    }
+    if (!file.commit())
+        Fail("Cannot write file", FileName, file.errorString());
+}
+
+} // namespace quillet

@@ -1,0 +1,97 @@
+#include "core/text/StringList.h"
+
+#include "core/text/Errors.h"
+#include "core/text/FileIO.h"
+
+#include <QIODevice>
+
+namespace quillet {
+
+namespace {
+
+const QString kLineBreak = QStringLiteral("\r\n");
+
+} // namespace
+
+QString TStringList::Text() const {
+    qsizetype size = 0;
+    for (const QString& s : FItems)
+        size += s.size() + kLineBreak.size();
+    QString text;
+    text.reserve(size);
+    for (qsizetype i = 0; i < FItems.size(); ++i) {
+        text += FItems[i];
+        if (TrailingLineBreak || i + 1 < FItems.size())
+            text += kLineBreak;
+    }
+    return text;
+}
+
+void TStringList::SetText(const QString& Text) {
+    FItems.clear();
+    const QChar* p = Text.constData();
+    const qsizetype n = Text.size();
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < n; ++i) {
+        const char16_t c = p[i].unicode();
+        if (c != u'\r' && c != u'\n')
+            continue;
+        FItems.append(QString(p + start, i - start));
+        if (c == u'\r' && i + 1 < n && p[i + 1] == u'\n')
+            ++i;
+        start = i + 1;
+    }
+    if (start < n)
+        FItems.append(QString(p + start, n - start));
+}
+
+void TStringList::LoadFromFile(const QString& FileName, const TEncoding* Encoding) {
+    LoadFromBuffer(ReadWholeFile(FileName), Encoding);
+}
+
+void TStringList::LoadFromStream(QIODevice& Stream, const TEncoding* Encoding) {
+    if (!Stream.isReadable())
+        throw EFileError(QStringLiteral("Stream read error"));
+    LoadFromBuffer(Stream.readAll(), Encoding);
+}
+
+void TStringList::LoadFromBuffer(const TBytes& Bytes, const TEncoding* Encoding) {
+    const qsizetype skip = TEncoding::GetBufferEncoding(Bytes, Encoding);
+    SetText(Encoding->GetString(Bytes, skip, Bytes.size() - skip));
+    // The most derived class decides: the UTF-8 object is a code-page object
+    // too, but names its own encoding.
+    CodePage = 0;
+    if (dynamic_cast<const TUTF8Encoding*>(Encoding)) {
+        EncodingStr = QStringLiteral("UTF-8 BOM");
+    } else if (dynamic_cast<const TBigEndianUnicodeEncoding*>(Encoding)) {
+        EncodingStr = QStringLiteral("UCS-2 BE");
+    } else if (dynamic_cast<const TUnicodeEncoding*>(Encoding)) {
+        EncodingStr = QStringLiteral("UCS-2 LE");
+    } else if (const auto* mbcs = dynamic_cast<const TMBCSEncoding*>(Encoding)) {
+        EncodingStr = QStringLiteral("ANSI");
+        CodePage = int(mbcs->CodePage());
+    }
+}
+
+void TStringList::SaveToFile(const QString& FileName, const TEncoding* Encoding) const {
+    WriteWholeFile(FileName, SaveToBuffer(Encoding));
+}
+
+void TStringList::SaveToStream(QIODevice& Stream, const TEncoding* Encoding) const {
+    const TBytes bytes = SaveToBuffer(Encoding);
+    if (Stream.write(bytes) != bytes.size())
+        throw EFileError(QStringLiteral("Stream write error"));
+}
+
+TBytes TStringList::SaveToBuffer(const TEncoding* Encoding) const {
+    return ToBytes(Encoding ? *Encoding : TEncoding::Default(), WriteBOM);
+}
+
+TBytes TStringList::ToBytes(const TEncoding& Encoding, bool WithPreamble) const {
+    const TBytes preamble = WithPreamble ? Encoding.GetPreamble() : TBytes();
+    if (preamble.isEmpty())
+        return Encoding.GetBytes(Text());
+    return preamble + Encoding.GetBytes(Text());
+}
+
+} // namespace quillet

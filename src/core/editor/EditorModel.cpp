@@ -2,10 +2,13 @@
 
 namespace quillet {
 
-TEditorModel::TEditorModel() { FStringList.Add(QString()); }
+TEditorModel::TEditorModel() {
+    FStringList.Add(QString());
+}
 
 void TEditorModel::Modify() {
     FModified = true;
+    FRedoStack.clear();
     FHost->ModifyCommands();
 }
 

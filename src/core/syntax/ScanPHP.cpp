@@ -1,0 +1,138 @@
+// PHP code: how it is entered from every markup, style and script state of a
+// PHP document, how it is left at "?>", and its words, strings, comments,
+// variables, braces and parentheses.
+#include "core/syntax/Scanner.h"
+
+#include "core/syntax/WordChars.h"
+
+namespace quillet {
+
+namespace {
+// ":", "\" and "-" join PHP words: Class::method, name\space, a-b.
+inline bool EndsPHPWord(char16_t c) {
+    return IsWordDelimiter(c) && c != u':' && c != u'\\' && c != u'-';
+}
+} // namespace
+
+bool TScanner::PHPIsland(int p) {
+    if (FScanMode != smPHP || At(p) != u'<' || At(p + 1) != u'?')
+        return false;
+    int len = 2;
+    if (MatchAt(p, "<?php", 5))
+        len = 5;
+    else if (MatchAt(p, "<?=", 3))
+        len = 3;
+    else if (!MatchAt(p, "<?", 2))
+        return false;
+
+    // Whatever word the state was collecting ends at the tag.
+    switch (State) {
+    case ScanOpenHTML:
+    case ScanOpenCSS:
+    case ScanOpenJS:
+        if (!CurWord.isEmpty()) {
+            if (FHtmlAttrList->Find(CurWord, FIndex) || FHtmlMethodsList->Find(CurWord, FIndex))
+                Mark(ScanHTMLAttr, p - int(CurWord.size()));
+            else
+                Mark(State, p);
+            CurWord.resize(0);
+        }
+        break;
+    case ScanCSSBody:
+        CSSFlush(p, false);
+        break;
+    case ScanJSBody:
+        JSFlush(p);
+        break;
+    default:
+        break;
+    }
+    Mark(ScanPHPTag, p);
+    ReturnState = State;
+    State = ScanPHP;
+    Mark(ScanPHP, p + len);
+    gi = p + len;
+    return true;
+}
+
+void TScanner::PHPFlush(int p) {
+    const int s = p - int(CurWord.size());
+    if (IsNumberWord(CurWord))
+        Mark(ScanDigit, s);
+    else if (FPHPReservList->Find(CurWord, FIndex))
+        Mark(ScanReserv, s);
+    else if (FPHPFuncList->Find(CurWord, FIndex))
+        Mark(ScanFunc, s);
+    CurWord.resize(0);
+}
+
+void TScanner::ScanPHPChar(int p, char16_t c, char16_t n) {
+    Next = true;
+    if (c == u'\'' || c == u'"') {
+        if (!CurWord.isEmpty())
+            PHPFlush(p);
+        State = c == u'\'' ? ScanSingleQuoted : ScanDoubleQuoted;
+        Mark(State, p);
+    } else if (EndsPHPWord(c)) {
+        if (!CurWord.isEmpty()) {
+            PHPFlush(p);
+            Mark(ScanPHP, p);
+        }
+        switch (c) {
+        case u'#':
+            State = ScanLineComment;
+            Mark(ScanLineComment, p);
+            break;
+        case u'$':
+            State = ScanVar;
+            Mark(ScanVar, p);
+            FFirstVarChar = true;
+            break;
+        default:
+            MarkBracket(p, c, true);
+            break;
+        }
+        if (c == u'/' && (n == u'*' || n == u'/') && IsWordDelimiter(n)) {
+            State = n == u'*' ? ScanComment : ScanLineComment;
+            Mark(State, p);
+            ++gi;
+        }
+    } else {
+        CurWord += QChar(c);
+    }
+
+    if (c == u'?' && At(p + 1) == u'>' && p + 1 <= gSLen) {
+        if (ReturnState == ScanNull)
+            ReturnState = ScanNormal;
+        Mark(ScanPHPTag, p);
+        State = ReturnState;
+        Mark(State, p + 2);
+        gi = p + 2;
+        ReturnState = ScanNull;
+    }
+}
+
+void TScanner::ScanPHPString(int p, char16_t c, char16_t n, char16_t quote) {
+    if (c == u'\\' && n == quote)
+        ++gi;
+    if (c == quote) {
+        CurWord.resize(0);
+        State = ScanPHP;
+        Mark(ScanPHP, p + 1);
+        gi = p + 2;
+        Next = false;
+    }
+}
+
+void TScanner::ScanVarChar(int p, char16_t c) {
+    const bool stays = HasClass(c, FFirstVarChar ? wordchars::VarStart : wordchars::VarChar);
+    FFirstVarChar = false;
+    if (!stays) {
+        CurWord.resize(0);
+        State = ScanPHP;
+        Mark(ScanPHP, p);
+        Next = false;
+    }
+}
+
+} // namespace quillet

@@ -1,0 +1,141 @@
+// The syntax states, scan modes and the per-line run records that the scanner
+// writes and the painter, completion, structure scanner and search read.
+#pragma once
+
+#include "core/syntax/ScanMode.h"
+#include "core/text/StringList.h"
+
+#include <QString>
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+namespace quillet {
+
+// One byte per state; the numbers are stored in line records and printed by
+// the debugging tools, so they never change.
+enum TState : std::uint8_t {
+    ScanNull = 0,
+    ScanNormal = 1,
+    ScanPHP = 2,
+    ScanSingleQuoted = 3,
+    ScanDoubleQuoted = 4,
+    ScanComment = 5,
+    ScanLineComment = 6,
+    ScanVar = 7,
+    ScanFunc = 8,
+    ScanReserv = 9,
+    ScanDigit = 10,
+    ScanPHPTag = 11,
+    ScanHTMLTag = 12,
+    ScanOpenHTML = 13,
+    ScanHTMLAttr = 14,
+    ScanCloseHTML = 15,
+    ScanDblQHTML = 16,
+    ScanSingQHTML = 17,
+    ScanHTMLComment = 18,
+    ScanHTMLHeader = 19,
+    ScanCSSTag = 20,
+    ScanOpenCSS = 21,
+    ScanDblQCSS = 22,
+    ScanSingQCSS = 23,
+    ScanCloseCSS = 24,
+    ScanCSSBody = 25,
+    ScanCSSAttr = 26,
+    ScanCSSVal = 27,
+    ScanCSSComment = 28,
+    ScanJSTag = 29,
+    ScanOpenJS = 30,
+    ScanDblQJS = 31,
+    ScanSingQJS = 32,
+    ScanCloseJS = 33,
+    ScanJSBody = 34,
+    ScanJSMetods = 35,
+    ScanJSObj = 36,
+    ScanJSProp = 37,
+    ScanJSReserv = 38,
+    ScanJSComment = 39,
+    ScanDblStringJS = 40,
+    ScanSingStringJS = 41,
+    ScanLineJSComment = 42,
+    ScanOpenCurlPHP = 43,
+    ScanCloseCurlPHP = 44,
+    ScanOpenRoundPHP = 45,
+    ScanCloseRoundPHP = 46,
+    ScanOpenCurlJS = 47,
+    ScanCloseCurlJS = 48,
+    ScanOpenRoundJS = 49,
+    ScanCloseRoundJS = 50,
+    ScanOpenCurlCSS = 51,
+    ScanCloseCurlCSS = 52,
+};
+constexpr int StateCount = 53;
+
+// The name of a state without its "Scan" prefix ("PHPTag"), as the readable
+// dumps print it; StateFromName() is its inverse (ScanNull for unknown names).
+const char* StateName(TState s);
+TState StateFromName(QStringView name);
+
+// One line cut into runs: entry k says that from column J(k) on the text is
+// in state Pos(k). Both arrays share one allocation and grow in steps of 10
+// entries that are kept across passes, so rescanning an unchanged line does
+// not allocate. Only entries 0 to Max are valid.
+class TStateRec {
+public:
+    TStateRec() = default;
+    TStateRec(const TStateRec& other);
+    TStateRec& operator=(const TStateRec& other);
+    TStateRec(TStateRec&&) noexcept = default;
+    TStateRec& operator=(TStateRec&&) noexcept = default;
+
+    int Capacity() const { return FCapacity; }
+    TState Pos(int k) const { return reinterpret_cast<const TState*>(FJ.get() + FCapacity)[k]; }
+    int J(int k) const { return FJ[k]; }
+
+    // Grows by 10 entries when fewer than 5 would stay free beyond index k.
+    void EnsureEntry(int k) {
+        if (FCapacity - 5 < k)
+            Grow();
+    }
+    void SetEntry(int k, int j, TState s) {
+        FJ[k] = j;
+        reinterpret_cast<TState*>(FJ.get() + FCapacity)[k] = s;
+    }
+
+    std::int32_t Max = 0;
+    std::int32_t LevelPHP = 0;
+    std::int32_t LevelJS = 0;
+
+private:
+    void Grow();
+    // FCapacity columns followed by FCapacity states.
+    std::unique_ptr<std::int32_t[]> FJ;
+    std::int32_t FCapacity = 0;
+};
+
+using TStateArray = std::vector<TStateRec>;
+
+struct TDocPlaceInfo {
+    TState PlaceState = ScanNull;
+    TScanMode DocSmType = smPHP;
+};
+
+// Writes entry NewPos of record LineN as (j, State), cutting runs longer than
+// BigStringPartLen columns with filler entries that repeat the previous
+// state. NewPos ends on the written entry; the caller moves past it.
+void AddState(TStateArray& StateAr, int LineN, TState State, int& NewPos, int j,
+              int BigStringPartLen = 512);
+
+// The state of column X on line Y: ScanNull past the closing entry, before
+// entry 0, and for a record that was never written.
+TState GetStatePos(const TStateArray& StateAr, int X, int Y);
+
+// "1:Normal 1:PHPTag 6:PHP" for entries 0 to Max.
+QString DumpStateRec(const TStateRec& rec);
+
+// Empty when the records are consistent with the text after a finished pass;
+// otherwise a description of the first fault.
+QString CheckStateInvariants(const TStateArray& StateAr, const TStringList& lines);
+
+} // namespace quillet

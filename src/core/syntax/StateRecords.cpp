@@ -1,0 +1,143 @@
+// Line run records: growth, the filler entries that keep runs short, the
+// column look-up and the readable dump used by tests and tools.
+#include "core/syntax/ScanTypes.h"
+
+#include <cstring>
+
+namespace quillet {
+
+namespace {
+
+const char* const kStateNames[StateCount] = {
+    "Null",          "Normal",      "PHP",          "SingleQuoted", "DoubleQuoted",  "Comment",
+    "LineComment",   "Var",         "Func",         "Reserv",       "Digit",         "PHPTag",
+    "HTMLTag",       "OpenHTML",    "HTMLAttr",     "CloseHTML",    "DblQHTML",      "SingQHTML",
+    "HTMLComment",   "HTMLHeader",  "CSSTag",       "OpenCSS",      "DblQCSS",       "SingQCSS",
+    "CloseCSS",      "CSSBody",     "CSSAttr",      "CSSVal",       "CSSComment",    "JSTag",
+    "OpenJS",        "DblQJS",      "SingQJS",      "CloseJS",      "JSBody",        "JSMetods",
+    "JSObj",         "JSProp",      "JSReserv",     "JSComment",    "DblStringJS",   "SingStringJS",
+    "LineJSComment", "OpenCurlPHP", "CloseCurlPHP", "OpenRoundPHP", "CloseRoundPHP", "OpenCurlJS",
+    "CloseCurlJS",   "OpenRoundJS", "CloseRoundJS", "OpenCurlCSS",  "CloseCurlCSS",
+};
+
+// Room for cap columns (int32) followed by cap one-byte states.
+int BlockInts(int cap) {
+    return cap + (cap + 3) / 4;
+}
+
+} // namespace
+
+const char* StateName(TState s) {
+    return int(s) < StateCount ? kStateNames[s] : "?";
+}
+
+TState StateFromName(QStringView name) {
+    for (int i = 0; i < StateCount; ++i)
+        if (name == QLatin1String(kStateNames[i]))
+            return TState(i);
+    return ScanNull;
+}
+
+TStateRec::TStateRec(const TStateRec& other)
+    : Max(other.Max), LevelPHP(other.LevelPHP), LevelJS(other.LevelJS), FCapacity(other.FCapacity) {
+    if (FCapacity > 0) {
+        FJ.reset(new std::int32_t[BlockInts(FCapacity)]);
+        std::memcpy(FJ.get(), other.FJ.get(), sizeof(std::int32_t) * BlockInts(FCapacity));
+    }
+}
+
+TStateRec& TStateRec::operator=(const TStateRec& other) {
+    if (this != &other) {
+        TStateRec copy(other);
+        *this = std::move(copy);
+    }
+    return *this;
+}
+
+void TStateRec::Grow() {
+    const int cap = FCapacity + 10;
+    std::unique_ptr<std::int32_t[]> block(new std::int32_t[BlockInts(cap)]());
+    if (FCapacity > 0) {
+        std::memcpy(block.get(), FJ.get(), sizeof(std::int32_t) * FCapacity);
+        std::memcpy(block.get() + cap, FJ.get() + FCapacity, FCapacity);
+    }
+    FJ = std::move(block);
+    FCapacity = cap;
+}
+
+void AddState(TStateArray& StateAr, int LineN, TState State, int& NewPos, int j,
+              int BigStringPartLen) {
+    TStateRec& r = StateAr[LineN];
+    r.EnsureEntry(NewPos);
+    if (NewPos > 0) {
+        const int d = j - r.J(NewPos - 1);
+        if (d > BigStringPartLen) {
+            for (int n = d / BigStringPartLen; n > 0; --n) {
+                const int prev = NewPos - 1;
+                r.SetEntry(NewPos, r.J(prev) + BigStringPartLen, r.Pos(prev));
+                r.Max = NewPos;
+                ++NewPos;
+                r.EnsureEntry(NewPos);
+            }
+        }
+    }
+    r.SetEntry(NewPos, j, State);
+    r.Max = NewPos;
+}
+
+TState GetStatePos(const TStateArray& StateAr, int X, int Y) {
+    if (Y < 0 || Y >= int(StateAr.size()))
+        return ScanNull;
+    const TStateRec& r = StateAr[Y];
+    if (r.Max == 0 && r.Capacity() == 0)
+        return ScanNull;
+    for (int i = 0; i <= r.Max; ++i)
+        if (r.J(i) > X)
+            return i == 0 ? ScanNull : r.Pos(i - 1);
+    return ScanNull;
+}
+
+QString DumpStateRec(const TStateRec& rec) {
+    QString out;
+    if (rec.Capacity() == 0)
+        return out;
+    for (int k = 0; k <= rec.Max; ++k) {
+        if (k > 0)
+            out += QLatin1Char(' ');
+        out += QString::number(rec.J(k)) + QLatin1Char(':') + QLatin1String(StateName(rec.Pos(k)));
+    }
+    return out;
+}
+
+QString CheckStateInvariants(const TStateArray& StateAr, const TStringList& lines) {
+    const int lineCount = lines.Count();
+    if (int(StateAr.size()) != lineCount + 1)
+        return QStringLiteral("%1 records for %2 lines").arg(StateAr.size()).arg(lineCount);
+    for (int y = 0; y <= lineCount; ++y) {
+        const TStateRec& r = StateAr[y];
+        const QString at = QStringLiteral("record %1: ").arg(y);
+        if (r.Capacity() % 10 != 0)
+            return at + QStringLiteral("capacity %1 is not a step of 10").arg(r.Capacity());
+        if (r.Capacity() == 0)
+            return at + QStringLiteral("never written");
+        if (r.Max < 0 || r.Capacity() - 5 < r.Max)
+            return at + QStringLiteral("Max %1 beyond capacity %2").arg(r.Max).arg(r.Capacity());
+        if (r.J(0) != 1)
+            return at + QStringLiteral("entry 0 at column %1").arg(r.J(0));
+        if (y == lineCount && r.Max != 0)
+            return at +
+                   QStringLiteral("the record after the last line has %1 entries").arg(r.Max + 1);
+        if (y < lineCount && (r.Max == 0 || r.J(r.Max) != lines[y].size() + 3))
+            return at + QStringLiteral("no closing entry at column %1").arg(lines[y].size() + 3);
+        for (int k = 1; k <= r.Max; ++k)
+            if (r.J(k) - r.J(k - 1) > 512)
+                return at + QStringLiteral("run of %1 columns").arg(r.J(k) - r.J(k - 1));
+        if (y < lineCount && r.Pos(r.Max) != StateAr[y + 1].Pos(0))
+            return at + QStringLiteral("ends in %1 but the next line starts in %2")
+                            .arg(QLatin1String(StateName(r.Pos(r.Max))),
+                                 QLatin1String(StateName(StateAr[y + 1].Pos(0))));
+    }
+    return {};
+}
+
+} // namespace quillet

@@ -1,0 +1,4 @@
+var r = /a\/b/g; x = a // b
+}
+{ </script> 'a
+b' $

@@ -1,0 +1,1 @@
+<a href="<?php echo $u; ?>" id=x>

@@ -97,6 +97,8 @@ void TEditorModel::InsertTextBlock(QString text, int y, int x) {
     const int n = int(parts.size()) - 1;
     const int lastLen = int(parts[n].size());
     const QString& line = FStringList[y];
+    if (n > 0) // the line's tail moves down
+        LineShrank(int(line.size()));
     const QString tail = line.mid(x - 1);
     parts[0].prepend(line.left(x - 1));
     parts[n] += tail;

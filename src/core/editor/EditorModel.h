@@ -197,6 +197,11 @@ private:
     // Set by every edit that may shorten a line, so that the follow-up
     // recounts the longest line only then (insertions raise it directly).
     bool FLongestMayShrink = false;
+    // A single line lost characters: only the longest one matters.
+    void LineShrank(int oldLength) {
+        if (oldLength >= FMaxLineLength)
+            FLongestMayShrink = true;
+    }
 };
 
 // A name that may stand for a PHP class or function: a letter or "_" first,

@@ -85,7 +85,7 @@ void TEditorModel::TypeEnter() {
         const QString rest = line.mid(x - 1);
         line.truncate(x - 1);
         EditLines(y + 1, 0, {sp + rest});
-        FLongestMayShrink = true;
+        LineShrank(len);
     }
     BeginKeyChanged(u'\r', breakPos, sp);
     FCaretPos = TPos{newX, y + 1};
@@ -122,7 +122,7 @@ void TEditorModel::TypeBackspace() {
     if (x <= line.size() + 1) {
         BeginBkSpaceChanged(line[x - 2], FCaretPos);
         line.remove(x - 2, 1);
-        FLongestMayShrink = true;
+        LineShrank(int(line.size()) + 1);
     }
     // Past the line end only the caret moves.
     --FCaretPos.X;
@@ -149,7 +149,7 @@ void TEditorModel::DeleteChar() {
         Modify();
         BeginDelChanged(line[FCaretPos.X - 1], FCaretPos, false);
         line.remove(FCaretPos.X - 1, 1);
-        FLongestMayShrink = true;
+        LineShrank(len);
     }
     AfterTextChange(y);
 }

@@ -10,6 +10,13 @@ using namespace quillet;
 
 namespace {
 
+int Longest(const TEditorModel& m) {
+    qsizetype n = 0;
+    for (const QString& line : m.FStringList.Items())
+        n = std::max(n, line.size());
+    return int(n);
+}
+
 class TRandomEditor {
 public:
     TRandomEditor(TEditorModel& m, quint32 seed) : FModel(m), FRandom(seed) {}
@@ -108,6 +115,7 @@ private slots:
             QVERIFY(m.FCaretPos.X >= 1);
             QVERIFY(!Lines(m).contains(u'\t'));
             QVERIFY(!Lines(m).contains(u'\r') && !Lines(m).contains(u'\n'));
+            QCOMPARE(m.FMaxLineLength, Longest(m));
         }
         const QString edited = Lines(m);
         const int undoCount = m.GetUndoCount();
@@ -117,6 +125,7 @@ private slots:
             m.Undo();
         QCOMPARE(Lines(m), original);
         QCOMPARE(m.GetRedoCount(), undoCount);
+        QCOMPARE(m.FMaxLineLength, Longest(m));
 
         while (m.GetRedoCount() > 0)
             m.Redo();

@@ -28,19 +28,23 @@ void LoadDocumentFile(const QString& FileName, TStringList& Out) {
     LoadDocumentBuffer(ReadWholeFile(FileName), Out);
 }
 
-void LoadDocumentBuffer(const QByteArray& Bytes, TStringList& Out) {
+void LoadDocumentBuffer(QByteArray Bytes, TStringList& Out) {
+    // The UTF-8 test is meant for the ANSI text joined with CR LF and encoded
+    // back, and the re-decode for each line encoded back. The ANSI conversion
+    // gives every byte back as it was, and a line break never sits inside a
+    // well-formed UTF-8 sequence, so testing the file's own bytes and
+    // decoding them once as UTF-8 gives the same lines without the detour.
+    const TEncoding* encoding = nullptr;
+    TEncoding::GetBufferEncoding(Bytes, encoding);
+    const bool utf8 = encoding == &TEncoding::Default() && TestUTF8(Bytes);
     TStringList list;
-    list.LoadFromBuffer(Bytes);
+    list.LoadFromBuffer(std::move(Bytes), utf8 ? &TEncoding::UTF8() : nullptr);
+    if (utf8) {
+        list.EncodingStr = QStringLiteral("UTF-8");
+        list.CodePage = int(kAnsiCodePage);
+    }
     if (list.IsEmpty())
         list.Add(QString());
-    // The test is meant for the ANSI text joined with CR LF and encoded
-    // back. The ANSI conversion gives every byte back as it was, and line
-    // breaks never sit inside a UTF-8 sequence, so testing and decoding the
-    // file's own bytes gives the same result in one pass.
-    if (list.EncodingStr == QLatin1String("ANSI") && TestUTF8(Bytes)) {
-        list.SetText(TEncoding::UTF8().GetString(Bytes));
-        list.EncodingStr = QStringLiteral("UTF-8");
-    }
     for (int i = 0; i < list.Count(); ++i) {
         if (list[i].contains(u'\t'))
             list[i].replace(u'\t', QLatin1String("  "));

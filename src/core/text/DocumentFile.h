@@ -27,7 +27,7 @@ bool IsDocumentEncoding(const QString& Name);
 // Raises EFileError (message names the file and the reason); Out is left
 // untouched then.
 void LoadDocumentFile(const QString& FileName, TStringList& Out);
-void LoadDocumentBuffer(const QByteArray& Bytes, TStringList& Out);
+void LoadDocumentBuffer(QByteArray Bytes, TStringList& Out);
 
 // Writes every line followed by CR LF in the list's encoding, with the BOM
 // the name calls for. Raises EFileError naming the file and the reason; the

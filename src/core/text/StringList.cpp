@@ -55,9 +55,11 @@ void TStringList::LoadFromStream(QIODevice& Stream, const TEncoding* Encoding) {
     LoadFromBuffer(Stream.readAll(), Encoding);
 }
 
-void TStringList::LoadFromBuffer(const TBytes& Bytes, const TEncoding* Encoding) {
+void TStringList::LoadFromBuffer(TBytes Bytes, const TEncoding* Encoding) {
     const qsizetype skip = TEncoding::GetBufferEncoding(Bytes, Encoding);
-    SetText(Encoding->GetString(Bytes, skip, Bytes.size() - skip));
+    const QString text = Encoding->GetString(Bytes, skip, Bytes.size() - skip);
+    Bytes = TBytes(); // a large file is not held three times while splitting
+    SetText(text);
     // The most derived class decides: the UTF-8 object is a code-page object
     // too, but names its own encoding.
     CodePage = 0;
@@ -88,10 +90,22 @@ TBytes TStringList::SaveToBuffer(const TEncoding* Encoding) const {
 }
 
 TBytes TStringList::ToBytes(const TEncoding& Encoding, bool WithPreamble) const {
-    const TBytes preamble = WithPreamble ? Encoding.GetPreamble() : TBytes();
-    if (preamble.isEmpty())
-        return Encoding.GetBytes(Text());
-    return preamble + Encoding.GetBytes(Text());
+    // Encoded a batch of lines at a time rather than as one joined text, so
+    // that a large document is not held a third time during a save. Batches
+    // end after a line break, never inside a character.
+    constexpr qsizetype kBatch = 1 << 20;
+    TBytes bytes = WithPreamble ? Encoding.GetPreamble() : TBytes();
+    QString batch;
+    for (qsizetype i = 0; i < FItems.size(); ++i) {
+        batch += FItems[i];
+        if (TrailingLineBreak || i + 1 < FItems.size())
+            batch += kLineBreak;
+        if (batch.size() >= kBatch || i + 1 == FItems.size()) {
+            bytes += Encoding.GetBytes(batch);
+            batch.resize(0);
+        }
+    }
+    return bytes;
 }
 
 } // namespace quillet

@@ -54,7 +54,7 @@ public:
     // one is read in the ANSI code page. Raise EFileError / EEncodingError.
     void LoadFromFile(const QString& FileName, const TEncoding* Encoding = nullptr);
     void LoadFromStream(QIODevice& Stream, const TEncoding* Encoding = nullptr);
-    void LoadFromBuffer(const TBytes& Bytes, const TEncoding* Encoding = nullptr);
+    void LoadFromBuffer(TBytes Bytes, const TEncoding* Encoding = nullptr);
 
     // Without an encoding the ANSI object is used.
     void SaveToFile(const QString& FileName, const TEncoding* Encoding = nullptr) const;

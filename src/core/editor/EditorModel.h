@@ -108,16 +108,25 @@ public:
     // Returns the removed text; the caret goes to the earlier position.
     QString DeleteTextBlock(TPos beginPos, TPos endPos);
 
+    // Removes the selection and records it; the view does not move.
     void DeleteSelection();
+    // DeleteSelection with the follow-up.
     void DeleteText();
+    // The "Delete" command.
     void DeleteTx();
     QString CopyToClipBoard() const { return GetSelectedText(); }
+    // Inserts the clipboard's text at the caret and records it; text past
+    // the line end records the padding blanks with it.
     void CopyFromClipBoard(const QString& clipText);
+    // CopyFromClipBoard with the follow-up.
     void InsertText(const QString& clipText);
+    // The "Paste" command: replaces the selection, if any.
     void Paste(const QString& clipText);
     // The text for the clipboard, or nothing when the scanner gate held the
     // command back (the clipboard then stays as it was).
     std::optional<QString> Cut();
+    // Indent or unindent the selected lines by two blanks (one, for a line
+    // with a single leading blank); one replace action for the block.
     void ShiftBlockRight();
     void ShiftBlockLeft();
 
@@ -172,10 +181,12 @@ public:
     void BeginDelChanged(QChar ch, TPos charPos, bool isReturn);
     // Ends the open run, if any: the next keystroke starts a new action.
     void EndUndoRuns();
-    // Moves the top action of one stack onto the other.
+    // Moves the top action of one stack, with its chain, onto the other; the
+    // caller removes the emptied top of the source.
     void SwapUR(TURType urType);
     // The "Undo" and "Redo" commands: clear the selection, reverse or repeat
-    // the newest action, and set the commands from the stack lengths.
+    // the newest action, and set the commands from the stack lengths. Both
+    // wait until the scan pass has gone past the action's first line.
     void Undo();
     void Redo();
 

@@ -201,6 +201,22 @@ private slots:
         QCOMPARE(DumpStack(m.FUndoStack), undoStack);
     }
 
+    // Typed without a pause, a whole function is one run: the indentation
+    // of each new line follows the line above, and one undo empties the
+    // document again.
+    void typingAFunction() {
+        TEditorModel m;
+        m.TypeChars(QStringLiteral("<?php\rfunction f() {\r  return 1;\r}\r"));
+        const QString typed = QStringLiteral("<?php|function f() {|  return 1;|  }|");
+        QCOMPARE(Lines(m), typed);
+        QCOMPARE(m.FCaretPos, (TPos{3, 4}));
+        QCOMPARE(m.GetUndoCount(), 1);
+        m.Undo();
+        QCOMPARE(Lines(m), QString());
+        m.Redo();
+        QCOMPARE(Lines(m), typed);
+    }
+
     void charactersThatInsertNothingStillModify_data() {
         QTest::addColumn<QChar>("key");
         QTest::newRow("euro sign") << QChar(0x20AC);

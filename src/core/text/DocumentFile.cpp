@@ -1,9 +1,20 @@
 #include "core/text/DocumentFile.h"
 
+#include "core/text/Errors.h"
 #include "core/text/FileIO.h"
 #include "core/text/Utf8Test.h"
 
+#include <new>
+
 namespace quillet {
+
+namespace {
+
+QString TooLarge(const char* What, const QString& FileName) {
+    return FileErrorMessage(What, FileName, QStringLiteral("There is not enough memory for it."));
+}
+
+} // namespace
 
 const std::array<TDocumentEncoding, 5> DocumentEncodings = {{
     {QLatin1StringView("ANSI"), QLatin1StringView("ANSI"), QLatin1StringView("to ANSI")},
@@ -25,7 +36,11 @@ bool IsDocumentEncoding(const QString& Name) {
 }
 
 void LoadDocumentFile(const QString& FileName, TStringList& Out) {
-    LoadDocumentBuffer(ReadWholeFile(FileName), Out);
+    try {
+        LoadDocumentBuffer(ReadWholeFile(FileName), Out);
+    } catch (const std::bad_alloc&) {
+        throw EFileError(TooLarge("Cannot open file", FileName));
+    }
 }
 
 void LoadDocumentBuffer(QByteArray Bytes, TStringList& Out) {
@@ -70,7 +85,13 @@ QByteArray SaveDocumentBuffer(const TStringList& List) {
 }
 
 void SaveDocumentFile(const TStringList& List, const QString& FileName) {
-    WriteWholeFile(FileName, SaveDocumentBuffer(List));
+    QByteArray bytes;
+    try {
+        bytes = SaveDocumentBuffer(List);
+    } catch (const std::bad_alloc&) {
+        throw EFileError(TooLarge("Cannot write file", FileName));
+    }
+    WriteWholeFile(FileName, bytes);
 }
 
 bool TransCode(TStringList& List, const QString& Encoding) {

@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 
 namespace quillet {
@@ -11,13 +12,22 @@ namespace quillet {
 namespace {
 
 [[noreturn]] void Fail(const char* What, const QString& FileName, const QString& Reason) {
-    throw EFileError(QStringLiteral("%1 \"%2\". %3")
-                         .arg(QLatin1String(What), QDir::toNativeSeparators(FileName), Reason));
+    throw EFileError(FileErrorMessage(What, FileName, Reason));
 }
 
 } // namespace
 
+QString FileErrorMessage(const char* What, const QString& FileName, const QString& Reason) {
+    return QStringLiteral("%1 \"%2\". %3")
+        .arg(QLatin1String(What), QDir::toNativeSeparators(FileName), Reason);
+}
+
 QByteArray ReadWholeFile(const QString& FileName) {
+    // A pipe or a device would block the open or never end; only plain files
+    // (and folders, which QFile turns down with its own reason) go on.
+    const QFileInfo info(FileName);
+    if (info.exists() && !info.isFile() && !info.isDir())
+        Fail("Cannot open file", FileName, QStringLiteral("It is not a regular file."));
     QFile file(FileName);
     if (!file.open(QIODevice::ReadOnly))
         Fail("Cannot open file", FileName, file.errorString());

@@ -8,7 +8,10 @@
 
 namespace quillet {
 
-// Raises EFileError naming the file and the reason.
+// The message of a file error: what failed, the file, the reason.
+QString FileErrorMessage(const char* What, const QString& FileName, const QString& Reason);
+
+// Raise EFileError naming the file and the reason.
 QByteArray ReadWholeFile(const QString& FileName);
 void WriteWholeFile(const QString& FileName, const QByteArray& Bytes);
 

@@ -8,6 +8,7 @@
 #include <QtTest>
 #include <csignal>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 using namespace quillet;
@@ -260,17 +261,21 @@ private slots:
 
     void loadErrorNamesTheFile_data() {
         QTest::addColumn<QString>("relPath");
+        QTest::addColumn<bool>("fifo");
         QTest::addColumn<QString>("reasonPart");
-        QTest::newRow("missing") << "missing.txt"
-                                 << "No such file";
-        QTest::newRow("a folder") << "."
-                                  << "directory";
+        QTest::newRow("missing") << "missing.txt" << false << "No such file";
+        QTest::newRow("a folder") << "." << false << "directory";
+        // Opening a pipe would block until a writer comes.
+        QTest::newRow("a pipe") << "pipe" << true << "not a regular file";
     }
     void loadErrorNamesTheFile() {
         QFETCH(QString, relPath);
+        QFETCH(bool, fifo);
         QFETCH(QString, reasonPart);
         QTemporaryDir dir;
         const QString path = dir.filePath(relPath);
+        if (fifo)
+            QCOMPARE(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
         TStringList list;
         list.SetItems({"kept"});
         QString message;
@@ -279,7 +284,9 @@ private slots:
         } catch (const EFileError& e) {
             message = e.Message();
         }
-        QVERIFY2(message.contains(QDir::toNativeSeparators(path)), qPrintable(message));
+        QVERIFY2(
+            message.startsWith("Cannot open file \"" + QDir::toNativeSeparators(path) + "\". "),
+            qPrintable(message));
         QVERIFY2(message.contains(reasonPart, Qt::CaseInsensitive), qPrintable(message));
         QCOMPARE(list.Items(), QStringList{"kept"});
     }

@@ -102,8 +102,10 @@ inline QString InlineRecord(const TStateRec& r, const QString& text) {
     return out;
 }
 
-// The whole document: one line per record, then the brace blocks.
-inline QString InlineDump(const TScanDoc& doc) {
+// The whole document: one line per record, then the brace blocks. An open
+// block's end carries no meaning (a reopened block keeps its old one), so
+// a comparison of two scans may pass openEndsAsZero to ignore it.
+inline QString InlineDump(const TScanDoc& doc, bool openEndsAsZero = false) {
     QString out;
     const TStateArray& ar = doc.Scanner.FLineStateAr;
     for (int i = 0; i < int(ar.size()); ++i) {
@@ -118,11 +120,32 @@ inline QString InlineDump(const TScanDoc& doc) {
         }
         out += QLatin1Char('\n');
     }
-    out += DumpCurlBlocks(doc.Scanner.FCurlBlockArrayPHP, doc.Scanner.FNewCurlPosPHP,
-                          QStringLiteral("php"));
-    out += DumpCurlBlocks(doc.Scanner.FCurlBlockArrayJS, doc.Scanner.FNewCurlPosJS,
-                          QStringLiteral("js"));
+    TCurlBlockArray php = doc.Scanner.FCurlBlockArrayPHP, js = doc.Scanner.FCurlBlockArrayJS;
+    for (TCurlBlockArray* arr : {&php, &js})
+        for (TCurlBlockRec& b : *arr)
+            if (openEndsAsZero && !b.Visit)
+                b.BEnd = {0, 0};
+    out += DumpCurlBlocks(php, doc.Scanner.FNewCurlPosPHP, QStringLiteral("php"));
+    out += DumpCurlBlocks(js, doc.Scanner.FNewCurlPosJS, QStringLiteral("js"));
     return out;
+}
+
+} // namespace quillet::test
+
+namespace quillet::test {
+
+// Empty when both dumps are equal; otherwise the first differing line of
+// each, so a failing comparison shows where the records part.
+inline QString FirstDifference(const QString& actual, const QString& expected) {
+    const QStringList a = actual.split(QLatin1Char('\n'));
+    const QStringList e = expected.split(QLatin1Char('\n'));
+    for (int i = 0; i < std::max(a.size(), e.size()); ++i) {
+        const QString x = i < a.size() ? a[i] : QStringLiteral("(none)");
+        const QString y = i < e.size() ? e[i] : QStringLiteral("(none)");
+        if (x != y)
+            return QStringLiteral("actual   %1\nexpected %2").arg(x, y);
+    }
+    return {};
 }
 
 } // namespace quillet::test

@@ -1,10 +1,32 @@
-#include <QApplication>
-#include <QMainWindow>
+// Program entry: one instance per user login. A second start hands its file
+// argument to the running instance, waits until it has been handled and ends.
+#include "ui/app/Application.h"
+#include "ui/app/MainForm.h"
+#include "ui/app/SingleInstance.h"
+
+#include <QStringList>
+
+using namespace quillet;
 
 int main(int argc, char** argv) {
-    QApplication app(argc, argv);
-    QMainWindow w;
-    w.setWindowTitle(QStringLiteral("Quillet"));
-    w.show();
+    // The argument exactly as received: taken before the application object
+    // strips the options it knows.
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+
+    TApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Quillet"));
+    QApplication::setStyle(QStringLiteral("Fusion"));
+
+    const QString serverName = TSingleInstance::ServerName();
+    if (TSingleInstance::HandOver(serverName, arguments.value(0)))
+        return 0;
+
+    TSingleInstance instance;
+    TMainFormQLT mainForm(arguments);
+    instance.OnPath = [&mainForm](const QString& path) { mainForm.ReceivePath(path); };
+    instance.Listen(serverName);
+    mainForm.show();
     return app.exec();
 }

@@ -109,8 +109,12 @@ TPrompts* Current = &QtPrompts;
 
 } // namespace
 
-TPrompts& Prompts() { return *Current; }
+TPrompts& Prompts() {
+    return *Current;
+}
 
-void SetPrompts(TPrompts* prompts) { Current = prompts ? prompts : &QtPrompts; }
+void SetPrompts(TPrompts* prompts) {
+    Current = prompts ? prompts : &QtPrompts;
+}
 
 } // namespace quillet

@@ -19,9 +19,9 @@ enum class TQuestionButtons { YesNoCancel, YesNo, OkCancel };
 
 struct TFileDialogRequest {
     QString Caption;
-    QStringList Filters;  // "Text (*.txt)" entries, 1-based index below
-    int FilterIndex = 1;  // in: initial filter; out: the chosen one
-    QString FileName;     // in: proposed name; out: the chosen path
+    QStringList Filters; // "Text (*.txt)" entries, 1-based index below
+    int FilterIndex = 1; // in: initial filter; out: the chosen one
+    QString FileName;    // in: proposed name; out: the chosen path
     // Save dialogs only: called when the user picks another type, with the new
     // 1-based index and the current name; returns the name to propose.
     std::function<QString(int, const QString&)> OnTypeChange;

@@ -1,0 +1,358 @@
+#include "ui/app/MainForm.h"
+
+#include "ui/app/Application.h"
+#include "ui/app/StatusBar.h"
+#include "ui/app/TabControl.h"
+#include "ui/editor/PHPEdit.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QGridLayout>
+#include <QMenuBar>
+#include <QStyle>
+#include <QTimer>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+namespace quillet {
+
+namespace {
+
+// Commands whose behaviour is not built yet stay disabled whatever the
+// workspace enables, so that nothing pretends to work.
+const char* const UnbuiltProperty = "quilletUnbuilt";
+
+QAction* MakeAction(QObject* parent, const QString& text, const QKeySequence& key = {}) {
+    auto* a = new QAction(text, parent);
+    if (!key.isEmpty())
+        a->setShortcut(key);
+    return a;
+}
+
+void MarkUnbuilt(std::initializer_list<QAction*> actions) {
+    for (QAction* a : actions) {
+        a->setProperty(UnbuiltProperty, true);
+        a->setEnabled(false);
+    }
+}
+
+} // namespace
+
+void EnableCommand(QAction* a, bool on) {
+    if (a && !a->property(UnbuiltProperty).toBool())
+        a->setEnabled(on);
+}
+
+TMainFormQLT::TMainFormQLT(const QStringList& arguments, QWidget* parent)
+    : QMainWindow(parent), FArguments(arguments) {
+    setObjectName(QStringLiteral("TMainFormQLT"));
+    setWindowTitle(QStringLiteral("Quillet"));
+    resize(953, 558);
+
+    // The application-wide hook: every event of the program passes here first.
+    qApp->installEventFilter(this);
+
+    CreateMenus();
+    CreateToolBars();
+
+    MainPanel = new QWidget(this);
+    auto* mainLayout = new QVBoxLayout(MainPanel);
+    mainLayout->setContentsMargins(0, 0, 0, 0);
+    mainLayout->setSpacing(0);
+    // The strip fills a panel of its own and follows that panel's size.
+    TabPanel = new QWidget(MainPanel);
+    TabPanel->setFixedHeight(20);
+    TabControl = new TTabControl(TabPanel);
+    TabControl->FChoiceTab = [this](TTabControl* s, int& id) { ChoiceTab(s, id); };
+    TabControl->FCloseTab = [this](TTabControl* s, int& id) { CloseTab(s, id); };
+    mainLayout->addWidget(TabPanel);
+    EditorHost = new QWidget(MainPanel);
+    // All editors share one cell; only the visible one takes part in layout.
+    auto* editorLayout = new QGridLayout(EditorHost);
+    editorLayout->setContentsMargins(0, 0, 0, 0);
+    mainLayout->addWidget(EditorHost, 1);
+    setCentralWidget(MainPanel);
+
+    StatusBar = new TStatusBar(this);
+    setStatusBar(StatusBar);
+
+    TabControl->ReScale();
+    RebuildReopenMenu();
+
+    // The command-line file opens once the window is up and the loop runs.
+    if (!FArguments.isEmpty())
+        QCoreApplication::postEvent(this, new QEvent(QEvent::Type(evOpenArgument)));
+}
+
+TMainFormQLT::~TMainFormQLT() {
+    qApp->removeEventFilter(this);
+    for (QTimer* t : DocCloseTimer)
+        if (t)
+            t->stop();
+}
+
+void TMainFormQLT::CreateMenus() {
+    QMenu* file = menuBar()->addMenu(QStringLiteral("File"));
+    ItNew = file->addAction(QStringLiteral("New"), QKeySequence(Qt::CTRL | Qt::Key_N), this,
+                            &TMainFormQLT::ItNewClick);
+    ItOpen = file->addAction(QStringLiteral("Open"), QKeySequence(Qt::CTRL | Qt::Key_O), this,
+                             &TMainFormQLT::ItOpenClick);
+    ReopenMenu = file->addMenu(QStringLiteral("Reopen"));
+    file->addSeparator();
+    ItSave = MakeAction(this, QStringLiteral("Save"), QKeySequence(Qt::CTRL | Qt::Key_S));
+    ItSaveAs =
+        MakeAction(this, QStringLiteral("Save As"), QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_S));
+    ItSaveAll = MakeAction(this, QStringLiteral("Save All"),
+                           QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
+    file->addActions({ItSave, ItSaveAs, ItSaveAll});
+    file->addSeparator();
+    ItClose = MakeAction(this, QStringLiteral("Close"), QKeySequence(Qt::CTRL | Qt::Key_W));
+    connect(ItClose, &QAction::triggered, this, [this] {
+        if (ActiveEdit())
+            TabControl->CloseTab(ActivDocID);
+        TabControl->Update();
+    });
+    ItCloseAll = MakeAction(this, QStringLiteral("Close All"),
+                            QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_W));
+    file->addActions({ItClose, ItCloseAll});
+    file->addSeparator();
+    ItPrint = file->addAction(QStringLiteral("Print"));
+    ItPrint->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
+    file->addSeparator();
+    ItExit = file->addAction(QStringLiteral("Exit"), QKeySequence(Qt::ALT | Qt::Key_F4), this,
+                             &QWidget::close);
+
+    QMenu* edit = menuBar()->addMenu(QStringLiteral("Edit"));
+    ItUndo = edit->addAction(QStringLiteral("Undo"));
+    ItUndo->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
+    ItRedo = edit->addAction(QStringLiteral("Redo"));
+    ItRedo->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z));
+    edit->addSeparator();
+    ItCut = edit->addAction(QStringLiteral("Cut"));
+    ItCut->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_X));
+    ItCopy = edit->addAction(QStringLiteral("Copy"));
+    ItCopy->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_C));
+    ItPaste = edit->addAction(QStringLiteral("Paste"));
+    ItPaste->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_V));
+    ItDelete = edit->addAction(QStringLiteral("Delete"));
+    ItDelete->setShortcut(QKeySequence(Qt::Key_Delete));
+    edit->addSeparator();
+    ItSelectAll = edit->addAction(QStringLiteral("Select All"));
+    ItSelectAll->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_A));
+    connect(ItSelectAll, &QAction::triggered, this, [this] {
+        if (TPHPEdit* e = ActiveEdit())
+            e->SelectAll();
+    });
+
+    QMenu* search = menuBar()->addMenu(QStringLiteral("Search"));
+    ItFind = search->addAction(QStringLiteral("Find..."));
+    ItFind->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F));
+    ItReplace = search->addAction(QStringLiteral("Replace..."));
+    ItReplace->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
+
+    QMenu* view = menuBar()->addMenu(QStringLiteral("View"));
+    ItPageSeparator = view->addAction(QStringLiteral("Page Separator"));
+    ItDocumentMap = view->addAction(QStringLiteral("Document Map"));
+    ItClassView = view->addAction(QStringLiteral("Class View"));
+    ItFileExplorer = view->addAction(QStringLiteral("File Explorer"));
+    ItDebugger = view->addAction(QStringLiteral("Debugger"));
+    ItBlockEdging = view->addAction(QStringLiteral("Block Edging"));
+    for (QAction* a :
+         {ItPageSeparator, ItDocumentMap, ItClassView, ItFileExplorer, ItDebugger, ItBlockEdging})
+        a->setCheckable(true);
+    ItPageSeparator->setChecked(ShowSepLine);
+    ItDocumentMap->setChecked(ShowDocMap);
+    ItClassView->setChecked(ShowClassView);
+    ItFileExplorer->setChecked(ShowFileExplorer);
+    ItBlockEdging->setChecked(ShowBlockEdging);
+    view->addSeparator();
+    ItZoomIn = view->addAction(QStringLiteral("Zoom In\t\t\tCtrl+"));
+    ItZoomOut = view->addAction(QStringLiteral("Zoom Out\t\tCtrl-"));
+    ItZoomIn->setIconText(QStringLiteral("Zoom In"));
+    ItZoomOut->setIconText(QStringLiteral("Zoom Out"));
+    QMenu* fonts = view->addMenu(QStringLiteral("Fonts"));
+    auto* fontGroup = new QActionGroup(this);
+    itCourierNew = fonts->addAction(QStringLiteral("Courier New"));
+    itConsolas = fonts->addAction(QStringLiteral("Consolas"));
+    for (QAction* a : {itCourierNew, itConsolas}) {
+        a->setCheckable(true);
+        fontGroup->addAction(a);
+    }
+    itConsolas->setChecked(true);
+    view->addSeparator();
+    ItStyleConfigurator = view->addAction(QStringLiteral("Style Configurator"));
+
+    EncodingMenu = menuBar()->addMenu(QStringLiteral("Encoding"));
+    auto* encGroup = new QActionGroup(this);
+    const char* const encNames[5] = {"ANSI", "UTF-8", "UTF-8 BOM", "UCS-2 Big Endian",
+                                     "UCS-2 Little Endian"};
+    for (int i = 0; i < 5; ++i) {
+        EncodingItems[i] = EncodingMenu->addAction(QString::fromLatin1(encNames[i]));
+        EncodingItems[i]->setCheckable(true);
+        encGroup->addAction(EncodingItems[i]);
+    }
+    EncodingMenu->addSeparator();
+    for (int i = 0; i < 5; ++i)
+        EncodingToItems[i] =
+            EncodingMenu->addAction(QStringLiteral("to ") + QString::fromLatin1(encNames[i]));
+
+    QMenu* debug = menuBar()->addMenu(QStringLiteral("XDebug"));
+    QList<QAction*> debugItems;
+    const std::pair<const char*, QKeySequence> debugCmds[] = {
+        {"Run", QKeySequence(Qt::Key_F9)},
+        {"Run To Cursor", QKeySequence(Qt::Key_F4)},
+        {"Trace Into", QKeySequence(Qt::Key_F7)},
+        {"Step Over", QKeySequence(Qt::Key_F8)},
+        {"Step Out", QKeySequence(Qt::SHIFT | Qt::Key_F8)},
+        {"Add Watch", QKeySequence(Qt::SHIFT | Qt::Key_F5)},
+        {"Evaluate", QKeySequence(Qt::SHIFT | Qt::Key_F6)},
+    };
+    for (const auto& [caption, key] : debugCmds)
+        debugItems << debug->addAction(QString::fromLatin1(caption), key);
+
+    QMenu* help = menuBar()->addMenu(QStringLiteral("Help"));
+    QAction* quilletHelp = help->addAction(QStringLiteral("Quillet  Help"));
+    QMenu* lang = help->addMenu(QStringLiteral("Help Language"));
+    auto* langGroup = new QActionGroup(this);
+    QAction* langEn = lang->addAction(QStringLiteral("Lang En"));
+    QAction* langRu = lang->addAction(QStringLiteral("Lang Ru"));
+    for (QAction* a : {langEn, langRu}) {
+        a->setCheckable(true);
+        langGroup->addAction(a);
+    }
+    langEn->setChecked(true);
+    QAction* about = help->addAction(QStringLiteral("About..."));
+
+    PopupMenu = new QMenu(this);
+    pmCut = PopupMenu->addAction(QStringLiteral("Cut"));
+    pmCopy = PopupMenu->addAction(QStringLiteral("Copy"));
+    pmPaste = PopupMenu->addAction(QStringLiteral("Paste"));
+    pmDelete = PopupMenu->addAction(QStringLiteral("Delete"));
+    PopupMenu->addSeparator();
+    pmSelectAll = PopupMenu->addAction(QStringLiteral("Select All"));
+    // Each context-menu entry only triggers the main menu item of its name.
+    connect(pmSelectAll, &QAction::triggered, ItSelectAll, &QAction::trigger);
+
+    // Not built yet: they stay disabled.
+    MarkUnbuilt({ItSave,         ItSaveAs,        ItSaveAll,     ItCloseAll,
+                 ItPrint,        ItUndo,          ItRedo,        ItCut,
+                 ItCopy,         ItPaste,         ItDelete,      ItFind,
+                 ItReplace,      ItPageSeparator, ItDocumentMap, ItClassView,
+                 ItFileExplorer, ItDebugger,      ItBlockEdging, ItZoomIn,
+                 ItZoomOut,      itCourierNew,    itConsolas,    ItStyleConfigurator,
+                 quilletHelp,    langEn,          langRu,        about,
+                 pmCut,          pmCopy,          pmPaste,       pmDelete});
+    for (QAction* a : EncodingItems)
+        MarkUnbuilt({a});
+    for (QAction* a : EncodingToItems)
+        MarkUnbuilt({a});
+    for (QAction* a : debugItems)
+        MarkUnbuilt({a});
+    EnableDocumentCommands(false);
+}
+
+void TMainFormQLT::CreateToolBars() {
+    ToolBar = addToolBar(QStringLiteral("ToolBar"));
+    ToolBar->setObjectName(QStringLiteral("ToolBar"));
+    ToolBar->setMovable(false);
+    QStyle* s = style();
+    ItNew->setIcon(s->standardIcon(QStyle::SP_FileIcon));
+    ItOpen->setIcon(s->standardIcon(QStyle::SP_DialogOpenButton));
+    ItSave->setIcon(s->standardIcon(QStyle::SP_DialogSaveButton));
+    ItClose->setIcon(s->standardIcon(QStyle::SP_DialogCloseButton));
+    ItUndo->setIcon(s->standardIcon(QStyle::SP_ArrowBack));
+    ItRedo->setIcon(s->standardIcon(QStyle::SP_ArrowForward));
+    ToolBar->addActions({ItNew, ItOpen, ItSave, ItSaveAll, ItClose, ItCloseAll});
+    ToolBar->addSeparator();
+    ToolBar->addActions({ItCut, ItCopy, ItPaste, ItUndo, ItRedo});
+    ToolBar->addSeparator();
+    ToolBar->addActions({ItFind, ItReplace, ItZoomIn, ItZoomOut, ItPrint});
+
+    addToolBarBreak();
+    ModeBar = addToolBar(QStringLiteral("ModePanel"));
+    ModeBar->setObjectName(QStringLiteral("ModePanel"));
+    ModeBar->setMovable(false);
+    auto* group = new QActionGroup(this);
+    const std::pair<const char*, TScanMode> modes[6] = {{"HTML", smHTML}, {"PHP", smPHP},
+                                                        {"JS", smJS},     {"CSS", smCSS},
+                                                        {"XML", smXML},   {"TXT", smTXT}};
+    for (int i = 0; i < 6; ++i) {
+        QAction* a = ModeBar->addAction(QString::fromLatin1(modes[i].first));
+        a->setCheckable(true);
+        a->setEnabled(false);
+        a->setData(int(modes[i].second));
+        group->addAction(a);
+        ModeButtons[i] = a;
+        const TScanMode mode = modes[i].second;
+        connect(a, &QAction::triggered, this, [this, mode] {
+            ChangeScanMode(mode);
+            if (TPHPEdit* e = ActiveEdit())
+                e->Update();
+        });
+    }
+}
+
+TEditorCommands TMainFormQLT::EditorCommands() {
+    TEditorCommands c;
+    c.FUndoMenu = ItUndo;
+    c.FRedoMenu = ItRedo;
+    c.FSaveMenu = ItSave;
+    c.FSaveAllMenu = ItSaveAll;
+    c.FCutMenu = ItCut;
+    c.FCopyMenu = ItCopy;
+    c.FDeleteMenu = ItDelete;
+    c.FpmCut = pmCut;
+    c.FpmCopy = pmCopy;
+    c.FpmDelete = pmDelete;
+    c.FStatusBar = StatusBar;
+    c.FEncodingMenu = EncodingMenu;
+    c.FEnable = &EnableCommand;
+    return c;
+}
+
+bool TMainFormQLT::eventFilter(QObject* watched, QEvent* event) {
+    switch (int(event->type())) {
+    case QEvent::KeyPress:
+        BeginUserEdit = true;
+        break;
+    case QEvent::MouseButtonPress: {
+        const auto* me = static_cast<QMouseEvent*>(event);
+        if (me->button() == Qt::LeftButton || me->button() == Qt::RightButton)
+            BeginUserEdit = true;
+        break;
+    }
+    case evReopenFile:
+        if (watched == this) {
+            LoadDocFromFile(ReopenPath);
+            return true;
+        }
+        break;
+    case evOpenArgument:
+        if (watched == this) {
+            OpenArgument();
+            return true;
+        }
+        break;
+    default:
+        break;
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void TMainFormQLT::closeEvent(QCloseEvent* e) {
+    // Offer every document for closing; a refused one keeps the window open.
+    while (TabControl->GetTabCount() > 0) {
+        const int before = TabControl->GetTabCount();
+        TabControl->CloseTab(TabControl->Tabs().first().PtrID);
+        if (TabControl->GetTabCount() == before) {
+            e->ignore();
+            TabControl->Update();
+            return;
+        }
+    }
+    e->accept();
+}
+
+} // namespace quillet

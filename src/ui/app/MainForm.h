@@ -1,0 +1,142 @@
+// The main window: menus, tool bars, status bar and the workspace of open
+// documents (one editor and one tab per document).
+#pragma once
+
+#include "core/settings/History.h"
+#include "core/syntax/ScanMode.h"
+#include "ui/editor/EditorCommands.h"
+
+#include <QEvent>
+#include <QMainWindow>
+#include <QStringList>
+
+#include <array>
+#include <vector>
+
+class QAction;
+class QActionGroup;
+class QMenu;
+class QTimer;
+class QToolBar;
+class QToolButton;
+
+namespace quillet {
+
+class TPHPEdit;
+class TStatusBar;
+class TTabControl;
+
+// The window's own posted messages, one event type each.
+enum TOwnEvent : int {
+    // Opens the recent file held in ReopenPath, after the menu has closed.
+    evReopenFile = QEvent::User + 1,
+    // Opens the first command-line argument once the window is up.
+    evOpenArgument = QEvent::User + 3,
+};
+
+// The file types of the open and save dialogs, 1-based as the dialogs count.
+struct TFileFilter {
+    QString Text;
+    QString Extension; // appended by the save dialog; empty for "All types"
+};
+extern const std::array<TFileFilter, 8> FileFilters;
+QStringList FileFilterList();
+
+// Filter index of a file extension (with its dot), compared in lower case.
+int ExtentionFilter(const QString& ext);
+// The scan mode a filter index stands for (an unknown index gives smTXT).
+TScanMode ScanModeOfFilter(int filterIndex);
+// The number a new untitled document gets: the smallest from 1 upward that
+// no tab caption "untitled N" (N without a leading zero) holds.
+int NextUntitledNumber(const QStringList& captions);
+
+// Switches a command unless its behaviour is not built yet.
+void EnableCommand(QAction* a, bool on);
+
+class TMainFormQLT : public QMainWindow {
+    Q_OBJECT
+public:
+    // arguments: the command-line arguments after the program name.
+    explicit TMainFormQLT(const QStringList& arguments = {}, QWidget* parent = nullptr);
+    ~TMainFormQLT() override;
+
+    // The workspace: slot index = document ID = tab ID; slots are never
+    // reused, an empty slot is a destroyed document.
+    std::vector<TPHPEdit*> PHPEdits;
+    std::vector<QTimer*> DocCloseTimer;
+    int ActivDocID = -1;
+    bool mdOpen = false;
+    bool BeginUserEdit = false;
+    QString ReopenPath;
+    THistoryList HistoryList;
+
+    TTabControl* TabControl = nullptr;
+    TStatusBar* StatusBar = nullptr;
+
+    // The active editor, or nullptr when none is open.
+    TPHPEdit* ActiveEdit() const;
+
+    void ItNewClick();
+    void ItOpenClick();
+    void LoadDocFromFile(const QString& path);
+    // Selects every document with exactly this path, else opens the file.
+    void OpenOrActivate(const QString& path);
+    void ChoiceTab(TTabControl* sender, int& tabID);
+    void CloseTab(TTabControl* sender, int& tabID);
+    void CloseTimerTab(QTimer* timer);
+    void AssignActivDocWithMenu(TPHPEdit* activObj);
+    void ChangeScanMode(TScanMode mode);
+    void ReopenClick(QAction* item);
+    void RebuildReopenMenu();
+    void ReopenItemInsert(TPHPEdit* edit);
+    // A path handed over by a second start.
+    void ReceivePath(const QString& path);
+
+    // Commands, public for the tool buttons, shortcuts and tests.
+    QAction *ItNew, *ItOpen, *ItSave, *ItSaveAs, *ItSaveAll, *ItClose, *ItCloseAll, *ItPrint,
+        *ItExit;
+    QAction *ItUndo, *ItRedo, *ItCut, *ItCopy, *ItPaste, *ItDelete, *ItSelectAll;
+    QAction *ItFind, *ItReplace;
+    QAction *ItPageSeparator, *ItDocumentMap, *ItClassView, *ItFileExplorer, *ItDebugger,
+        *ItBlockEdging, *ItZoomIn, *ItZoomOut, *itCourierNew, *itConsolas, *ItStyleConfigurator;
+    std::array<QAction*, 5> EncodingItems{};   // "ANSI" ... "UCS-2 Little Endian"
+    std::array<QAction*, 5> EncodingToItems{}; // "to ANSI" ...
+    QAction *pmCut, *pmCopy, *pmPaste, *pmDelete, *pmSelectAll;
+    QMenu* ReopenMenu = nullptr;
+    QMenu* EncodingMenu = nullptr;
+    QMenu* PopupMenu = nullptr;
+    // The six scan-mode buttons in the order HTML, PHP, JS, CSS, XML, TXT.
+    std::array<QAction*, 6> ModeButtons{};
+
+    bool ShowSepLine = true;
+    bool ShowDocMap = true;
+    bool ShowClassView = true;
+    bool ShowFileExplorer = true;
+    bool ShowBlockEdging = true;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void closeEvent(QCloseEvent* e) override;
+
+private:
+    void CreateMenus();
+    void CreateToolBars();
+    TEditorCommands EditorCommands();
+    TPHPEdit* CreateEditor();
+    void ShowOnly(TPHPEdit* edit);
+    void EnableDocumentCommands(bool on);
+    void SetDocCommandsForLastTab();
+    bool AnyModified(const TPHPEdit* except = nullptr) const;
+    void OpenArgument();
+    // The Yes branch of the close prompt; false when the user cancelled.
+    bool SaveForClose(TPHPEdit* edit);
+
+    QStringList FArguments;
+    QWidget* MainPanel = nullptr;
+    QWidget* TabPanel = nullptr;
+    QWidget* EditorHost = nullptr;
+    QToolBar* ToolBar = nullptr;
+    QToolBar* ModeBar = nullptr;
+};
+
+} // namespace quillet

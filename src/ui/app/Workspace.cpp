@@ -1,0 +1,448 @@
+// The workspace of the main window: creating, opening, selecting and closing
+// documents, and keeping the commands in line with the selected one.
+#include "ui/app/MainForm.h"
+
+#include "core/text/Errors.h"
+#include "ui/app/Application.h"
+#include "ui/app/Prompts.h"
+#include "ui/app/StatusBar.h"
+#include "ui/app/TabControl.h"
+#include "ui/editor/PHPEdit.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QMenu>
+#include <QTimer>
+
+namespace quillet {
+
+const std::array<TFileFilter, 8> FileFilters = {{
+    {QStringLiteral("PHP Hypertext Preprocessor file (*.php, *.php3, *.php4, *.php5, *.phps, "
+                    "*.phpt, *.phtml)"),
+     QStringLiteral(".php")},
+    {QStringLiteral("JavaScript file (*.js, *.jsx, *.jsm, *.ts, *.tsx)"), QStringLiteral(".js")},
+    {QStringLiteral("JSON file (*.json)"), QStringLiteral(".json")},
+    {QStringLiteral("Hyper Text Markup Language file (*.html, *.htm, *.shtml, *.shtm, *.xhtml, "
+                    "*.xht, *.hta)"),
+     QStringLiteral(".html")},
+    {QStringLiteral("Cascade Style Sheets file (*.css)"), QStringLiteral(".css")},
+    {QStringLiteral("XML file (*.xml)"), QStringLiteral(".xml")},
+    {QStringLiteral("Normal text file (*.txt)"), QStringLiteral(".txt")},
+    {QStringLiteral("All types (*.*)"), QString()},
+}};
+
+QStringList FileFilterList() {
+    QStringList list;
+    for (const TFileFilter& f : FileFilters)
+        list << f.Text;
+    return list;
+}
+
+int ExtentionFilter(const QString& ext) {
+    static const std::pair<int, QStringList> table[] = {
+        {1, {".php", ".php3", ".php4", ".php5", ".phps", ".phpt", ".phtml"}},
+        {2, {".js", ".jsx", ".jsm", ".ts", ".tsx"}},
+        {3, {".json"}},
+        {4, {".html", ".htm", ".shtml", ".shtm", ".xhtml", ".xht", ".hta"}},
+        {5, {".css"}},
+        {6, {".xml"}},
+    };
+    const QString e = ext.toLower();
+    for (const auto& [index, exts] : table)
+        if (exts.contains(e))
+            return index;
+    return 7;
+}
+
+TScanMode ScanModeOfFilter(int filterIndex) {
+    switch (filterIndex) {
+    case 1:
+        return smPHP;
+    case 2:
+    case 3:
+        return smJS;
+    case 4:
+        return smHTML;
+    case 5:
+        return smCSS;
+    case 6:
+        return smXML;
+    default:
+        return smTXT;
+    }
+}
+
+int NextUntitledNumber(const QStringList& captions) {
+    static const QString prefix = QStringLiteral("untitled ");
+    QList<int> taken;
+    for (const QString& c : captions) {
+        if (!c.startsWith(prefix))
+            continue;
+        const QString rest = c.mid(prefix.size());
+        bool ok = !rest.isEmpty() && rest[0] >= u'1' && rest[0] <= u'9';
+        for (QChar ch : rest)
+            ok = ok && ch >= u'0' && ch <= u'9';
+        const int n = ok ? rest.toInt(&ok) : -1;
+        taken << (ok ? n : -1);
+    }
+    int n = 1;
+    while (taken.contains(n))
+        ++n;
+    return n;
+}
+
+TPHPEdit* TMainFormQLT::ActiveEdit() const {
+    if (ActivDocID < 0 || ActivDocID >= int(PHPEdits.size()))
+        return nullptr;
+    return PHPEdits[ActivDocID];
+}
+
+TPHPEdit* TMainFormQLT::CreateEditor() {
+    const int id = int(PHPEdits.size());
+
+    auto* timer = new QTimer(this);
+    timer->setInterval(10);
+    timer->setProperty("tag", id);
+    connect(timer, &QTimer::timeout, this, [this, timer] { CloseTimerTab(timer); });
+    DocCloseTimer.push_back(timer);
+
+    MainPanel->setUpdatesEnabled(false);
+    auto* edit = new TPHPEdit(EditorHost);
+    static_cast<QGridLayout*>(EditorHost->layout())->addWidget(edit, 0, 0);
+    PHPEdits.push_back(edit);
+
+    // Metrics: the editor takes the application font.
+    edit->SetFonts(edit->TextFont());
+    edit->CanResize();
+
+    edit->AssignMainMenu(EditorCommands(), ShowSepLine, ShowBlockEdging);
+    return edit;
+}
+
+void TMainFormQLT::ShowOnly(TPHPEdit* edit) {
+    for (TPHPEdit* e : PHPEdits)
+        if (e && e != edit)
+            e->hide();
+    edit->show();
+    MainPanel->setUpdatesEnabled(true);
+}
+
+void TMainFormQLT::EnableDocumentCommands(bool on) {
+    for (QAction* a : {ItSaveAs, ItClose, ItCloseAll, ItPrint, ItSelectAll, ItFind, ItReplace,
+                       ItPaste, pmPaste, pmSelectAll})
+        EnableCommand(a, on);
+}
+
+void TMainFormQLT::ItNewClick() {
+    TPHPEdit* edit = CreateEditor();
+    const int id = int(PHPEdits.size()) - 1;
+
+    QStringList captions;
+    for (int i = 0; i < TabControl->GetTabCount(); ++i)
+        captions << TabControl->Title(i);
+    const QString name = QStringLiteral("untitled %1").arg(NextUntitledNumber(captions));
+    edit->SetDocPath(name);
+    edit->SetDocState(dsNew);
+    TabControl->AddTab(name, id);
+    edit->SetID(id);
+
+    ShowOnly(edit);
+    TabControl->Update();
+    EnableDocumentCommands(true);
+    mdOpen = true;
+
+    ChangeScanMode(smYes);
+    ChangeScanMode(smPHP);
+    edit->setFocus();
+}
+
+void TMainFormQLT::ItOpenClick() {
+    TFileDialogRequest r;
+    r.Caption = QStringLiteral("Open");
+    r.Filters = FileFilterList();
+    r.FilterIndex = 1;
+    if (!Prompts().OpenFile(this, r))
+        return;
+    OpenOrActivate(r.FileName);
+}
+
+void TMainFormQLT::OpenOrActivate(const QString& path) {
+    bool found = false;
+    for (TPHPEdit* e : PHPEdits) {
+        if (e && !e->Model().FTerminate && e->GetDocPath() == path) {
+            TabControl->SelectTab(e->FID());
+            found = true;
+        }
+    }
+    if (!found)
+        LoadDocFromFile(path);
+    TabControl->Update();
+}
+
+void TMainFormQLT::LoadDocFromFile(const QString& path) {
+    BeginUserEdit = false;
+
+    if (!QFileInfo(path).isFile()) {
+        if (HistoryList.Remove(path))
+            RebuildReopenMenu();
+        throw EFileError(QStringLiteral("Cannot open file \"") + path +
+                         QStringLiteral("\" file not found."));
+    }
+
+    TPHPEdit* edit = CreateEditor();
+    const int id = int(PHPEdits.size()) - 1;
+    edit->SetDocState(dsOpen);
+    edit->SetDocPath(path);
+
+    TabControl->AddTab(QFileInfo(path).fileName(), id);
+    edit->SetID(id);
+    ShowOnly(edit);
+
+    edit->Update();
+    edit->SetCursor(1, 0);
+    edit->setFocus();
+    ChangeScanMode(smYes);
+    EnableDocumentCommands(true);
+    mdOpen = true;
+
+    const int filter = ExtentionFilter(QStringLiteral(".") + QFileInfo(path).suffix());
+    edit->FFilterIndex = filter;
+    ChangeScanMode(smTXT);
+    ChangeScanMode(ScanModeOfFilter(filter));
+
+    edit->CanResize();
+    edit->LoadFromFile(path);
+    TabControl->Update();
+
+    const int h = HistoryList.Find(path);
+    if (h >= 0) {
+        if (!BeginUserEdit) {
+            edit->FVertScrollBar->setValue(HistoryList[h].ScrPos);
+            edit->SetCursor(HistoryList[h].X, HistoryList[h].Y);
+        }
+        HistoryList.Remove(path);
+        RebuildReopenMenu();
+    }
+}
+
+void TMainFormQLT::ChoiceTab(TTabControl*, int& tabID) {
+    if (tabID < 0 || tabID >= int(PHPEdits.size()) || !PHPEdits[tabID])
+        return;
+    TPHPEdit* edit = PHPEdits[tabID];
+    setWindowTitle(QStringLiteral("Quillet - ") + edit->GetDocPath());
+
+    MainPanel->setUpdatesEnabled(false);
+    for (TPHPEdit* e : PHPEdits) {
+        if (!e)
+            continue;
+        e->FSuspendTree = e != edit;
+        if (e != edit)
+            e->hide();
+    }
+    edit->show();
+    MainPanel->setUpdatesEnabled(true);
+
+    edit->Update();
+    edit->setFocus();
+    MainPanel->update();
+
+    AssignActivDocWithMenu(edit);
+    ActivDocID = tabID;
+}
+
+void TMainFormQLT::AssignActivDocWithMenu(TPHPEdit* e) {
+    EnableCommand(ItUndo, e->CanUndo());
+    EnableCommand(ItRedo, e->CanRedo());
+    if (e->Modified()) {
+        EnableCommand(ItSave, true);
+        EnableCommand(ItSaveAll, true);
+    } else {
+        EnableCommand(ItSave, false);
+    }
+    const bool sel = e->TextSelected();
+    for (QAction* a : {ItCut, ItCopy, ItDelete})
+        EnableCommand(a, sel);
+    EnableCommand(ItPaste, true);
+
+    for (QAction* b : ModeButtons)
+        if (b->data().toInt() == int(e->FScanMode))
+            b->setChecked(true);
+
+    StatusBar->SetPanelText(0, QStringLiteral(" Ln:%1").arg(e->Model().FCaretPos.Y + 1));
+    StatusBar->SetPanelText(1, QStringLiteral(" Col:%1").arg(e->Model().FCaretPos.X));
+    const QString enc = e->Model().FStringList.EncodingStr;
+    StatusBar->SetPanelText(2, enc);
+    static const QStringList encNames = {QStringLiteral("ANSI"), QStringLiteral("UTF-8"),
+                                         QStringLiteral("UTF-8 BOM"), QStringLiteral("UCS-2 BE"),
+                                         QStringLiteral("UCS-2 LE")};
+    const qsizetype i = encNames.indexOf(enc);
+    if (i >= 0)
+        EncodingItems[i]->setChecked(true);
+}
+
+bool TMainFormQLT::AnyModified(const TPHPEdit* except) const {
+    for (const TPHPEdit* e : PHPEdits)
+        if (e && e != except && !e->Model().FTerminate && e->Modified())
+            return true;
+    return false;
+}
+
+void TMainFormQLT::CloseTab(TTabControl*, int& tabID) {
+    if (tabID < 0 || tabID >= int(PHPEdits.size()) || !PHPEdits[tabID])
+        return;
+    TPHPEdit* edit = PHPEdits[tabID];
+
+    if (edit->Modified()) {
+        const TAnswer a = Prompts().Ask(this, QStringLiteral("Save"),
+                                        QStringLiteral("Save file \"") + edit->GetDocPath() +
+                                            QStringLiteral("\" ?"),
+                                        TQuestionButtons::YesNoCancel);
+        if (a == TAnswer::Cancel) {
+            tabID = -1;
+            return;
+        }
+        if (a == TAnswer::Yes && !SaveForClose(edit)) {
+            tabID = -1;
+            return;
+        }
+    }
+
+    if (TabControl->GetTabCount() == 1)
+        SetDocCommandsForLastTab();
+    if (!AnyModified(edit))
+        EnableCommand(ItSaveAll, false);
+    if (edit->GetDocState() == dsOpen)
+        ReopenItemInsert(edit);
+
+    edit->Terminate();
+    DocCloseTimer[tabID]->start();
+}
+
+bool TMainFormQLT::SaveForClose(TPHPEdit* edit) {
+    if (edit->GetDocState() == dsOpen) {
+        edit->SaveToFile(edit->GetDocPath());
+        return true;
+    }
+    TFileDialogRequest r;
+    r.Caption = QStringLiteral("Save As");
+    r.Filters = FileFilterList();
+    r.FilterIndex = edit->FFilterIndex;
+    const int fi = std::clamp(edit->FFilterIndex, 1, int(FileFilters.size()));
+    r.FileName = edit->GetDocPath() + FileFilters[fi - 1].Extension;
+    if (!Prompts().SaveFile(this, r))
+        return false;
+    EnableCommand(ItSave, false);
+    edit->SaveToFile(r.FileName);
+    edit->SetDocPath(r.FileName);
+    edit->SetDocState(dsOpen);
+    edit->CommitModify();
+    return true;
+}
+
+void TMainFormQLT::SetDocCommandsForLastTab() {
+    for (QAction* a : {ItUndo,      ItRedo, ItSave, ItSaveAll, ItSaveAs, ItClose,    ItCloseAll,
+                       ItPrint,     ItCut,  ItCopy, ItPaste,   ItDelete, ItFind,     ItReplace,
+                       ItSelectAll, pmCut,  pmCopy, pmPaste,   pmDelete, pmSelectAll})
+        a->setEnabled(false);
+    mdOpen = false;
+    setWindowTitle(QStringLiteral("Quillet"));
+    for (int i = 0; i < 3; ++i)
+        StatusBar->SetPanelText(i, QString());
+}
+
+void TMainFormQLT::CloseTimerTab(QTimer* timer) {
+    const int id = timer->property("tag").toInt();
+    TPHPEdit* edit = PHPEdits[id];
+    // Never while its scan pass runs: the pass ends at its next line once
+    // the editor is terminating, and the next tick finds it done.
+    if (edit && !edit->InScan) {
+        PHPEdits[id] = nullptr;
+        delete edit;
+        DocCloseTimer[id] = nullptr;
+        timer->stop();
+        timer->deleteLater();
+    }
+    if (TabControl->GetTabCount() == 0)
+        ChangeScanMode(smNo);
+}
+
+void TMainFormQLT::ChangeScanMode(TScanMode mode) {
+    static const int filterOfMode[6] = {1, 4, 2, 5, 6, 7}; // smPHP .. smTXT
+    switch (mode) {
+    case smNo: {
+        QActionGroup* g = ModeButtons[0]->actionGroup();
+        g->setExclusive(false);
+        for (QAction* b : ModeButtons) {
+            b->setChecked(false);
+            b->setEnabled(false);
+        }
+        g->setExclusive(true);
+        return;
+    }
+    case smYes:
+        for (QAction* b : ModeButtons)
+            b->setEnabled(true);
+        return;
+    default:
+        break;
+    }
+    for (QAction* b : ModeButtons)
+        if (b->data().toInt() == int(mode))
+            b->setChecked(true);
+    if (TPHPEdit* e = ActiveEdit()) {
+        e->FScanMode = mode;
+        e->FFilterIndex = filterOfMode[mode];
+    }
+}
+
+void TMainFormQLT::ReopenItemInsert(TPHPEdit* edit) {
+    THistoryRec rec;
+    rec.Path = edit->GetDocPath();
+    rec.X = edit->Model().FCaretPos.X;
+    rec.Y = edit->Model().FCaretPos.Y;
+    rec.ScrPos = edit->FVertScrollBar->value();
+    HistoryList.InsertTop(rec);
+    RebuildReopenMenu();
+}
+
+void TMainFormQLT::RebuildReopenMenu() {
+    ReopenMenu->clear();
+    const QStringList paths = HistoryList.MenuPaths();
+    for (int i = 0; i < paths.size(); ++i) {
+        // "&" would mark a mnemonic in a caption.
+        QAction* a = ReopenMenu->addAction(QString(paths[i]).replace(u'&', QStringLiteral("&&")));
+        a->setToolTip(paths[i]);
+        a->setData(i);
+        connect(a, &QAction::triggered, this, [this, a] { ReopenClick(a); });
+    }
+    ReopenMenu->setEnabled(!paths.isEmpty());
+}
+
+void TMainFormQLT::ReopenClick(QAction* item) {
+    ReopenPath = item->toolTip();
+    QCoreApplication::postEvent(this, new QEvent(QEvent::Type(evReopenFile)));
+}
+
+void TMainFormQLT::OpenArgument() {
+    OpenOrActivate(FArguments.value(0));
+}
+
+void TMainFormQLT::ReceivePath(const QString& path) {
+    if (!path.isEmpty()) {
+        // The second start waits for our answer, so an error must not escape
+        // before it is sent.
+        try {
+            OpenOrActivate(path);
+        } catch (const std::exception& e) {
+            ShowException(e);
+        }
+    }
+    if (isMinimized())
+        showNormal();
+    raise();
+    activateWindow();
+}
+
+} // namespace quillet

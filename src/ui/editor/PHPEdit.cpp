@@ -1,0 +1,269 @@
+#include "ui/editor/PHPEdit.h"
+
+#include "ui/app/StatusBar.h"
+#include "ui/editor/EditPaintBox.h"
+
+#include <QAction>
+#include <QPainter>
+#include <QResizeEvent>
+#include <QTimer>
+
+namespace quillet {
+
+namespace {
+
+const QColor CaretColor(0x00, 0x80, 0x00);
+
+QTimer* MakeTimer(int interval, bool enabled) {
+    // Owned by the editor, not parented: the destructor stops and deletes them
+    // before any child goes, so no tick can reach a half-destroyed editor.
+    auto* t = new QTimer();
+    t->setInterval(interval);
+    if (enabled)
+        t->start();
+    return t;
+}
+
+} // namespace
+
+TPHPEdit::TPHPEdit(QWidget* parent) : QWidget(parent) {
+    FModel.SetHost(this);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setFocusPolicy(Qt::StrongFocus);
+
+    FVertScrollBar = new TEditScrollBar(Qt::Vertical, this);
+    FVertScrollBar->setFocusPolicy(Qt::NoFocus);
+    FVertScrollBar->setRange(0, 1);
+    FVertScrollBar->setPageStep(1);
+    connect(FVertScrollBar, &QScrollBar::valueChanged, this, &TPHPEdit::VertScroll);
+
+    FHorzScrollPanel = new QWidget(this);
+    FScrollSeparator = new QWidget(FHorzScrollPanel);
+    FScrollSeparator->setAutoFillBackground(true);
+    FScrollSeparator->setBackgroundRole(QPalette::Window);
+    FHorzScrollBar = new TEditScrollBar(Qt::Horizontal, FHorzScrollPanel);
+    FHorzScrollBar->setFocusPolicy(Qt::NoFocus);
+    FHorzScrollBar->setRange(0, 100);
+    FHorzScrollBar->setPageStep(10);
+    connect(FHorzScrollBar, &QScrollBar::valueChanged, this, &TPHPEdit::HorzScroll);
+
+    FNumBox = new TGutterBox(this, [this](QPainter& p, const QSize& s) { NumPaint(p, s); });
+    FDebugBox = new TGutterBox(this, [this](QPainter& p, const QSize& s) { DebugPaint(p, s); });
+    FPaintBox = new TEditPaintBox(this);
+    FPaintBox->setContextMenuPolicy(Qt::DefaultContextMenu);
+
+    FRepaintTimer = MakeTimer(10, false);
+    FRepaintWaitTimer = MakeTimer(500, false);
+    FOpenTimer = MakeTimer(300, false);
+    FCaretMerguTimer = MakeTimer(300, true);
+    FTreeTimer = MakeTimer(150, false);
+    FClassFuncTimer = MakeTimer(150, false);
+    for (QTimer* t : {FRepaintTimer, FRepaintWaitTimer, FOpenTimer}) {
+        connect(t, &QTimer::timeout, this, [this, t] {
+            t->stop();
+            Update();
+        });
+    }
+    connect(FCaretMerguTimer, &QTimer::timeout, this, &TPHPEdit::CaretTick);
+
+    FTextFont = QFont(QStringLiteral("Consolas"));
+    FTextFont.setStyleHint(QFont::Monospace);
+    Update();
+}
+
+TPHPEdit::~TPHPEdit() {
+    for (QTimer* t : {FRepaintTimer, FRepaintWaitTimer, FOpenTimer, FCaretMerguTimer, FTreeTimer,
+                      FClassFuncTimer}) {
+        t->stop();
+        delete t;
+    }
+    FModel.SetHost(nullptr);
+}
+
+void TPHPEdit::AssignMainMenu(const TEditorCommands& commands, bool sepLine, bool blockEdging) {
+    FCommands = commands;
+    FSepLinePaint = sepLine;
+    FBlockEdgingPaint = blockEdging;
+    FModel.FStringList.EncodingStr = QStringLiteral("ANSI");
+    WriteCaretStatus();
+}
+
+void TPHPEdit::SetEnabled(QAction* a, bool on) {
+    if (!a)
+        return;
+    if (FCommands.FEnable)
+        FCommands.FEnable(a, on);
+    else
+        a->setEnabled(on);
+}
+
+void TPHPEdit::WriteCaretStatus() {
+    if (!FCommands.FStatusBar)
+        return;
+    FCommands.FStatusBar->SetPanelText(0, QStringLiteral(" Ln:%1").arg(FModel.FCaretPos.Y + 1));
+    FCommands.FStatusBar->SetPanelText(1, QStringLiteral(" Col:%1").arg(FModel.FCaretPos.X));
+}
+
+void TPHPEdit::ModifyCommands() {
+    SetEnabled(FCommands.FUndoMenu, true);
+    SetEnabled(FCommands.FSaveMenu, true);
+    SetEnabled(FCommands.FSaveAllMenu, true);
+    SetEnabled(FCommands.FRedoMenu, false);
+}
+
+void TPHPEdit::SelectionCommands(bool enabled) {
+    for (QAction* a : {FCommands.FCutMenu, FCommands.FCopyMenu, FCommands.FDeleteMenu,
+                       FCommands.FpmCut, FCommands.FpmCopy, FCommands.FpmDelete})
+        SetEnabled(a, enabled);
+}
+
+void TPHPEdit::MaxLineLenChanged(int length) {
+    FHorzScrollBar->setMaximum(length + FHorzScrollBar->pageStep() + 1);
+}
+
+void TPHPEdit::SetCursor(int x, int y) {
+    FModel.SetCursor(x, y);
+    // Keep the caret column in view horizontally.
+    const int visibleCols = std::max(1, FPaintBox->width() / std::max(1, FCharWidth));
+    if (x - 1 < FHorsStartPos)
+        FHorzScrollBar->setValue(std::max(0, x - 1));
+    else if (x > FHorsStartPos + visibleCols - 1)
+        FHorzScrollBar->setValue(x - visibleCols + 1);
+    WriteCaretStatus();
+    Update();
+}
+
+void TPHPEdit::SetSelection(TPos from, TPos to) {
+    FModel.SetSelection(from, to);
+    const int y = FModel.FCaretPos.Y;
+    if (y < FStartLine || y >= FEndLine)
+        FVertScrollBar->setValue(std::max(0, y - (FEndLine - FStartLine) / 2));
+    SetCursor(FModel.FCaretPos.X, y);
+}
+
+void TPHPEdit::SelectAll() {
+    FModel.SelectAll();
+    Update();
+}
+
+void TPHPEdit::RunCursor() {
+    FCaretMerguTimer->start();
+}
+
+void TPHPEdit::StopCursor() {
+    FCaretMerguTimer->stop();
+    if (MergCounter % 2 != 0)
+        --MergCounter;
+    Update();
+}
+
+void TPHPEdit::Update() {
+    FPaintBox->Invalidate();
+    FNumBox->update();
+}
+
+void TPHPEdit::RepaintAll() {
+    Update();
+    FDebugBox->update();
+}
+
+void TPHPEdit::CaretTick() {
+    ++MergCounter;
+    // The pen works in not-xor mode: the background colour leaves the picture
+    // as it is, green toggles the bar, so the caret blinks at half the rate.
+    const QColor c = MergCounter % 2 != 0 ? FFonColor : CaretColor;
+    const int x = (FModel.FCaretPos.X - FHorsStartPos) * FCharWidth;
+    const int y = (FModel.FCaretPos.Y - FStartLine) * FLineHeight;
+    FPaintBox->XorRect(QRect(x - 1, y, 2, FLineHeight), c);
+}
+
+void TPHPEdit::DrawCaret(QPainter& p, const QColor& color) const {
+    const int x = (FModel.FCaretPos.X - FHorsStartPos) * FCharWidth;
+    const int y = (FModel.FCaretPos.Y - FStartLine) * FLineHeight;
+    p.save();
+    p.setCompositionMode(QPainter::RasterOp_NotSourceXorDestination);
+    p.fillRect(QRect(x - 1, y, 2, FLineHeight), color);
+    p.restore();
+}
+
+void TPHPEdit::Paint(QPainter& p, const QSize& size) const {
+    p.fillRect(QRect(QPoint(0, 0), size), FFonColor);
+    p.setFont(FTextFont);
+    p.setPen(Qt::black);
+    const QFontMetrics fm(FTextFont);
+    const int last = std::min(FEndLine, FModel.GetLineCount() - 1);
+    const int maxCols = size.width() / std::max(1, FCharWidth) + 1;
+    for (int line = FStartLine; line <= last; ++line) {
+        const QString& s = FModel.Line(line);
+        const int baseline = (line - FStartLine) * FLineHeight + fm.ascent();
+        // Every character in its own cell, whatever font stands in.
+        const int first = FHorsStartPos;
+        for (int i = first; i < s.size() && i - first < maxCols; ++i) {
+            if (s[i] == u' ')
+                continue;
+            p.drawText((i + 1 - FHorsStartPos) * FCharWidth, baseline, QString(s[i]));
+        }
+    }
+    DrawCaret(p, CaretColor);
+}
+
+void TPHPEdit::NumPaint(QPainter& p, const QSize& size) const {
+    p.fillRect(QRect(QPoint(0, 0), size), QColor(0xF0, 0xF0, 0xF0));
+    p.setFont(FTextFont);
+    p.setPen(QColor(0x80, 0x80, 0x80));
+    const int last = std::min(FEndLine, FModel.GetLineCount() - 1);
+    for (int line = FStartLine; line <= last; ++line) {
+        const QRect r(0, (line - FStartLine) * FLineHeight, size.width() - 4, FLineHeight);
+        p.drawText(r, Qt::AlignRight | Qt::AlignVCenter, QString::number(line + 1));
+    }
+}
+
+void TPHPEdit::DebugPaint(QPainter& p, const QSize& size) const {
+    p.fillRect(QRect(QPoint(0, 0), size), QColor(0xC0, 0xC0, 0xC0));
+}
+
+void TPHPEdit::CanResize() {
+    FStartLine = FVertScrollBar->value();
+    const int areaHeight = FPaintBox->height();
+    const int linesLeft = FModel.GetLineCount() - FStartLine;
+    int shown = linesLeft;
+    if (linesLeft * FLineHeight > areaHeight)
+        shown = areaHeight / FLineHeight + 1;
+    FEndLine = FStartLine + shown;
+    FVertScrollBar->setPageStep(std::max(1, shown));
+    FVertScrollBar->setMaximum(std::max(0, FModel.GetLineCount() - 1));
+    Update();
+}
+
+void TPHPEdit::VertScroll(int value) {
+    FStartLine = value;
+    CanResize();
+}
+
+void TPHPEdit::HorzScroll(int value) {
+    FHorsStartPos = value;
+    Update();
+}
+
+void TPHPEdit::resizeEvent(QResizeEvent* e) {
+    QWidget::resizeEvent(e);
+    const int w = width();
+    const int h = height();
+    const int bar = FVertScrollBar->sizeHint().width();
+    FVertScrollBar->setGeometry(w - bar, 0, bar, h);
+    FHorzScrollPanel->setGeometry(0, h - bar, w - bar, bar);
+    FScrollSeparator->setGeometry(FHorzScrollPanel->width() - bar, 0, bar, bar);
+    FHorzScrollBar->setGeometry(0, 0, FHorzScrollPanel->width() - bar, bar);
+    const int mapWidth = FDocMap ? FDocMap->width() : 0;
+    if (FDocMap)
+        FDocMap->setGeometry(w - bar - mapWidth, 0, mapWidth, h - bar);
+    const int areaH = h - bar;
+    const int numW = 50;
+    FNumBox->setGeometry(0, 0, numW, areaH);
+    FDebugBox->setGeometry(numW, 0, FLineHeight, areaH);
+    const int textX = numW + FLineHeight;
+    FPaintBox->setGeometry(textX, 0, std::max(0, w - bar - mapWidth - textX), areaH);
+    CanResize();
+}
+
+} // namespace quillet

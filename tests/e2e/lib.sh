@@ -1,0 +1,74 @@
+# Shared helpers of the end-to-end tests: a private X server and TMPDIR (so the
+# single-instance socket cannot meet a real running instance), window queries.
+set -euo pipefail
+
+QUILLET="$1"
+WORK="$(mktemp -d)"
+export TMPDIR="$WORK/tmp"
+mkdir -p "$TMPDIR"
+export HOME="$WORK/home"
+export XDG_RUNTIME_DIR="$WORK/run"
+mkdir -p "$HOME" "$XDG_RUNTIME_DIR"
+chmod 700 "$XDG_RUNTIME_DIR"
+export QT_QPA_PLATFORM=xcb
+unset WAYLAND_DISPLAY
+
+pids=()
+cleanup() {
+    for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done
+    [ -n "${XVFB_PID:-}" ] && kill "$XVFB_PID" 2>/dev/null || true
+    rm -rf "$WORK"
+}
+trap cleanup EXIT
+
+start_x() {
+    for n in $(seq 90 130); do
+        if [ ! -e "/tmp/.X11-unix/X$n" ] && [ ! -e "/tmp/.X$n-lock" ]; then
+            Xvfb ":$n" -screen 0 1280x800x24 -nolisten tcp >/dev/null 2>&1 &
+            XVFB_PID=$!
+            export DISPLAY=":$n"
+            for _ in $(seq 50); do
+                xdpyinfo >/dev/null 2>&1 && return 0
+                sleep 0.1
+            done
+        fi
+    done
+    echo "no X server" >&2
+    exit 1
+}
+
+fail() {
+    echo "FAIL: $*" >&2
+    [ -n "${DISPLAY:-}" ] && import -window root "$WORK/../e2e-failure.png" 2>/dev/null || true
+    exit 1
+}
+
+# wait_for_window REGEX [SECONDS]: prints the first window id whose name matches.
+wait_for_window() {
+    local re="$1" t="${2:-20}" id
+    for _ in $(seq $((t * 10))); do
+        id=$(xdotool search --onlyvisible --name "$re" 2>/dev/null | head -n 1) || true
+        [ -n "$id" ] && { echo "$id"; return 0; }
+        sleep 0.1
+    done
+    return 1
+}
+
+count_windows() {
+    xdotool search --onlyvisible --name "$1" 2>/dev/null | wc -l
+}
+
+# run_with_timeout SECONDS CMD...: runs CMD, fails the test if it takes longer.
+run_with_timeout() {
+    local t="$1"
+    shift
+    timeout "$t" "$@"
+}
+
+# press WINDOW KEYS...: there is no window manager, so focus the window first.
+press() {
+    local w="$1"
+    shift
+    xdotool windowfocus --sync "$w" 2>/dev/null || true
+    xdotool key --delay 30 "$@"
+}

@@ -1,0 +1,47 @@
+// Prompts answered from a script, for widget tests: each question pops the
+// next queued answer and is recorded, so a test can check what was asked.
+#pragma once
+
+#include "ui/app/Prompts.h"
+
+#include <QQueue>
+#include <QStringList>
+
+namespace quillet {
+
+class TScriptedPrompts : public TPrompts {
+public:
+    TScriptedPrompts() { SetPrompts(this); }
+    ~TScriptedPrompts() override { SetPrompts(nullptr); }
+
+    QQueue<TAnswer> Answers;
+    // Each file dialog takes the next name; an empty name cancels it.
+    QQueue<QString> FileNames;
+    QStringList Asked; // "title|text" of every question and error
+    QList<TFileDialogRequest> Dialogs;
+
+    void ShowError(QWidget*, const QString& text) override { Asked << "error|" + text; }
+    void ShowInfo(QWidget*, const QString& title, const QString& text) override {
+        Asked << title + "|" + text;
+    }
+    TAnswer Ask(QWidget*, const QString& title, const QString& text, TQuestionButtons) override {
+        Asked << title + "|" + text;
+        return Answers.isEmpty() ? TAnswer::Cancel : Answers.dequeue();
+    }
+    bool OpenFile(QWidget*, TFileDialogRequest& r) override { return File(r); }
+    bool SaveFile(QWidget*, TFileDialogRequest& r) override { return File(r); }
+    bool InputText(QWidget*, const QString&, const QString&, QString&) override { return false; }
+    bool ChooseColor(QWidget*, QColor&) override { return false; }
+
+private:
+    bool File(TFileDialogRequest& r) {
+        Dialogs << r;
+        const QString name = FileNames.isEmpty() ? QString() : FileNames.dequeue();
+        if (name.isEmpty())
+            return false;
+        r.FileName = name;
+        return true;
+    }
+};
+
+} // namespace quillet

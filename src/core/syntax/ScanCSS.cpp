@@ -7,9 +7,9 @@
 namespace quillet {
 
 void TScanner::CSSFlush(int p, bool atDelimiter) {
-    if (CurWord.isEmpty())
+    if (CurWord.empty())
         return;
-    if (FCSSAttrList->Find(CurWord, FIndex)) {
+    if (FCSSAttrList->Find(Word(), FIndex)) {
         Mark(ScanCSSAttr, p - int(CurWord.size()));
         // Before a tag the property run simply goes on to the tag's mark.
         if (atDelimiter)
@@ -17,7 +17,7 @@ void TScanner::CSSFlush(int p, bool atDelimiter) {
     } else {
         Mark(ScanCSSBody, p);
     }
-    CurWord.resize(0);
+    CurWord.clear();
 }
 
 void TScanner::ScanCSSBodyChar(int p, char16_t c, char16_t n) {
@@ -31,7 +31,7 @@ void TScanner::ScanCSSBodyChar(int p, char16_t c, char16_t n) {
         }
     }
     if (!IsWordDelimiter(c) || c == u'-') {
-        CurWord += QChar(c);
+        CurWord += c;
         return;
     }
     CSSFlush(p, true);

@@ -8,27 +8,27 @@
 namespace quillet {
 
 void TScanner::AttrFlush(int p, TState inTag) {
-    if (CurWord.isEmpty())
+    if (CurWord.empty())
         return;
-    if (FHtmlAttrList->Find(CurWord, FIndex) || FHtmlMethodsList->Find(CurWord, FIndex)) {
+    if (FHtmlAttrList->Find(Word(), FIndex) || FHtmlMethodsList->Find(Word(), FIndex)) {
         Mark(ScanHTMLAttr, p - int(CurWord.size()));
         Mark(inTag, p);
     } else {
         Mark(inTag, p);
     }
-    CurWord.resize(0);
+    CurWord.clear();
 }
 
 bool TScanner::CloseBodyTag(int p, QStringView name, TState tag, TState close) {
     const int e = ReadTagName(p + 2);
-    const bool match = CompareTextOrdinal(CurWord, name) == 0;
+    const bool match = CompareTextOrdinal(Word(), name) == 0;
     if (match) {
         Mark(tag, p);
         State = close;
         Mark(close, e);
         gi = e;
     }
-    CurWord.resize(0);
+    CurWord.clear();
     return match;
 }
 
@@ -71,32 +71,32 @@ void TScanner::ScanNormalChar(int p, char16_t c, char16_t n) {
     }
     if (n == u'/') {
         const int e = ReadTagName(p + 2);
-        if (!CurWord.isEmpty()) {
-            if (CompareTextOrdinal(CurWord, u"style") == 0) {
+        if (!CurWord.empty()) {
+            if (CompareTextOrdinal(Word(), u"style") == 0) {
                 Mark(ScanCSSTag, p);
                 State = ScanCloseCSS;
                 Mark(ScanCloseCSS, e);
                 gi = e;
-            } else if (FHtmlTagList->Find(CurWord, FIndex)) {
+            } else if (FHtmlTagList->Find(Word(), FIndex)) {
                 Mark(ScanHTMLTag, p);
                 State = ScanCloseHTML;
                 Mark(ScanCloseHTML, e);
                 gi = e;
             }
         }
-        CurWord.resize(0);
+        CurWord.clear();
         return;
     }
     if (CommentOrHeader(p))
         return;
     const int e = ReadTagName(p + 1);
-    if (FHtmlTagList->Find(CurWord, FIndex)) {
+    if (FHtmlTagList->Find(Word(), FIndex)) {
         Mark(ScanHTMLTag, p);
         State = ScanOpenHTML;
         Mark(ScanOpenHTML, e);
         gi = e;
     }
-    CurWord.resize(0);
+    CurWord.clear();
 }
 
 void TScanner::ScanInTagChar(int p, char16_t c, char16_t n, TState inTag, TState tag, TState body,
@@ -107,7 +107,7 @@ void TScanner::ScanInTagChar(int p, char16_t c, char16_t n, TState inTag, TState
     // tags it ends them.
     const bool delimiter = IsWordDelimiter(c) && !(c == u'-' && inTag == ScanOpenHTML);
     if (!delimiter) {
-        CurWord += QChar(c);
+        CurWord += c;
         return;
     }
     AttrFlush(p, inTag);
@@ -185,13 +185,13 @@ void TScanner::ScanXMLChar(int p, char16_t c, char16_t n) {
             return;
         if (n == u'/' || n == u'?' || !MatchAt(p, "<!--", 4)) {
             const int e = ReadTagName(n == u'/' || n == u'?' ? p + 2 : p + 1);
-            if (!CurWord.isEmpty()) {
+            if (!CurWord.empty()) {
                 Mark(ScanHTMLTag, p);
                 State = n == u'/' ? ScanCloseHTML : ScanOpenHTML;
                 Mark(State, e);
                 gi = e;
             }
-            CurWord.resize(0);
+            CurWord.clear();
             return;
         }
         CommentOrHeader(p);
@@ -201,13 +201,13 @@ void TScanner::ScanXMLChar(int p, char16_t c, char16_t n) {
         if (CommentOrHeader(p))
             return;
         if (!IsWordDelimiter(c)) {
-            CurWord += QChar(c);
+            CurWord += c;
             return;
         }
-        if (!CurWord.isEmpty()) {
+        if (!CurWord.empty()) {
             Mark(ScanHTMLAttr, p - int(CurWord.size()));
             Mark(ScanOpenHTML, p);
-            CurWord.resize(0);
+            CurWord.clear();
         }
         if ((c == u'/' || c == u'?') && n == u'>') {
             Mark(ScanHTMLTag, p);

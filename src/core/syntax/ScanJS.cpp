@@ -7,21 +7,21 @@
 namespace quillet {
 
 void TScanner::JSFlush(int p) {
-    if (CurWord.isEmpty())
+    if (CurWord.empty())
         return;
     const int s = p - int(CurWord.size());
-    if (IsNumberWord(CurWord))
+    if (IsNumberWord(Word()))
         Mark(ScanDigit, s);
-    else if (FJSReservList->Find(CurWord, FIndex))
+    else if (FJSReservList->Find(Word(), FIndex))
         Mark(ScanJSReserv, s);
-    else if (FJSObjectList->Find(CurWord, FIndex))
+    else if (FJSObjectList->Find(Word(), FIndex))
         Mark(ScanJSObj, s);
-    else if (FJSMethodsList->Find(CurWord, FIndex))
+    else if (FJSMethodsList->Find(Word(), FIndex))
         Mark(ScanJSMetods, s);
-    else if (FJSPropList->Find(CurWord, FIndex))
+    else if (FJSPropList->Find(Word(), FIndex))
         Mark(ScanJSProp, s);
     Mark(ScanJSBody, p);
-    CurWord.resize(0);
+    CurWord.clear();
 }
 
 void TScanner::ScanJSBodyChar(int p, char16_t c, char16_t n) {
@@ -36,7 +36,7 @@ void TScanner::ScanJSBodyChar(int p, char16_t c, char16_t n) {
         }
     }
     if (!IsWordDelimiter(c)) {
-        CurWord += QChar(c);
+        CurWord += c;
         return;
     }
     JSFlush(p);
@@ -56,8 +56,13 @@ void TScanner::ScanJSBodyChar(int p, char16_t c, char16_t n) {
         State = ScanDblStringJS;
         Mark(ScanDblStringJS, p);
         break;
-    default:
+    case u'{':
+    case u'}':
+    case u'(':
+    case u')':
         MarkBracket(p, c, false);
+        break;
+    default:
         break;
     }
 }
@@ -66,7 +71,7 @@ void TScanner::ScanJSStringChar(int p, char16_t c, char16_t n, char16_t quote) {
     if (c == u'\\' && n == quote)
         ++gi;
     if (c == quote) {
-        CurWord.resize(0);
+        CurWord.clear();
         State = ScanJSBody;
         Mark(ScanJSBody, p + 1);
         gi = p + 1;

@@ -14,9 +14,7 @@ inline bool EndsPHPWord(char16_t c) {
 }
 } // namespace
 
-bool TScanner::PHPIsland(int p) {
-    if (FScanMode != smPHP || At(p) != u'<' || At(p + 1) != u'?')
-        return false;
+bool TScanner::EnterPHP(int p) {
     int len = 2;
     if (MatchAt(p, "<?php", 5))
         len = 5;
@@ -30,12 +28,12 @@ bool TScanner::PHPIsland(int p) {
     case ScanOpenHTML:
     case ScanOpenCSS:
     case ScanOpenJS:
-        if (!CurWord.isEmpty()) {
-            if (FHtmlAttrList->Find(CurWord, FIndex) || FHtmlMethodsList->Find(CurWord, FIndex))
+        if (!CurWord.empty()) {
+            if (FHtmlAttrList->Find(Word(), FIndex) || FHtmlMethodsList->Find(Word(), FIndex))
                 Mark(ScanHTMLAttr, p - int(CurWord.size()));
             else
                 Mark(State, p);
-            CurWord.resize(0);
+            CurWord.clear();
         }
         break;
     case ScanCSSBody:
@@ -57,24 +55,24 @@ bool TScanner::PHPIsland(int p) {
 
 void TScanner::PHPFlush(int p) {
     const int s = p - int(CurWord.size());
-    if (IsNumberWord(CurWord))
+    if (IsNumberWord(Word()))
         Mark(ScanDigit, s);
-    else if (FPHPReservList->Find(CurWord, FIndex))
+    else if (FPHPReservList->Find(Word(), FIndex))
         Mark(ScanReserv, s);
-    else if (FPHPFuncList->Find(CurWord, FIndex))
+    else if (FPHPFuncList->Find(Word(), FIndex))
         Mark(ScanFunc, s);
-    CurWord.resize(0);
+    CurWord.clear();
 }
 
 void TScanner::ScanPHPChar(int p, char16_t c, char16_t n) {
     Next = true;
     if (c == u'\'' || c == u'"') {
-        if (!CurWord.isEmpty())
+        if (!CurWord.empty())
             PHPFlush(p);
         State = c == u'\'' ? ScanSingleQuoted : ScanDoubleQuoted;
         Mark(State, p);
     } else if (EndsPHPWord(c)) {
-        if (!CurWord.isEmpty()) {
+        if (!CurWord.empty()) {
             PHPFlush(p);
             Mark(ScanPHP, p);
         }
@@ -88,8 +86,13 @@ void TScanner::ScanPHPChar(int p, char16_t c, char16_t n) {
             Mark(ScanVar, p);
             FFirstVarChar = true;
             break;
-        default:
+        case u'{':
+        case u'}':
+        case u'(':
+        case u')':
             MarkBracket(p, c, true);
+            break;
+        default:
             break;
         }
         if (c == u'/' && (n == u'*' || n == u'/') && IsWordDelimiter(n)) {
@@ -98,7 +101,7 @@ void TScanner::ScanPHPChar(int p, char16_t c, char16_t n) {
             ++gi;
         }
     } else {
-        CurWord += QChar(c);
+        CurWord += c;
     }
 
     if (c == u'?' && At(p + 1) == u'>' && p + 1 <= gSLen) {
@@ -116,7 +119,7 @@ void TScanner::ScanPHPString(int p, char16_t c, char16_t n, char16_t quote) {
     if (c == u'\\' && n == quote)
         ++gi;
     if (c == quote) {
-        CurWord.resize(0);
+        CurWord.clear();
         State = ScanPHP;
         Mark(ScanPHP, p + 1);
         gi = p + 2;
@@ -128,7 +131,7 @@ void TScanner::ScanVarChar(int p, char16_t c) {
     const bool stays = HasClass(c, FFirstVarChar ? wordchars::VarStart : wordchars::VarChar);
     FFirstVarChar = false;
     if (!stays) {
-        CurWord.resize(0);
+        CurWord.clear();
         State = ScanPHP;
         Mark(ScanPHP, p);
         Next = false;

@@ -72,7 +72,7 @@ void TScanner::ResetScaner(int StartLine) {
     FLine = nullptr;
     FLineLen = 0;
     gSLen = 0;
-    CurWord.resize(0);
+    CurWord.clear();
     LinePos = 0;
     LineNo = StartLine;
     LineNoTr = int(FLineStateAr.size());
@@ -120,6 +120,13 @@ void TScanner::ScanText(TStateArray& StateAr) {
         gi = 2;
         while (gi <= gSLen + 1) {
             const int p = gi - 1;
+            if (FSkipInert && p <= FLineLen) {
+                const int q = SkipInert(p);
+                if (q > p) {
+                    gi = q + 1;
+                    continue;
+                }
+            }
             const char16_t c = At(p);
             ScanChar(p, c, At(gi));
             if (Next)
@@ -191,7 +198,7 @@ bool TScanner::HeaderAt(int p) const {
 int TScanner::ReadTagName(int a) {
     int e = a;
     while (e <= gSLen && !IsWordDelimiter(At(e))) {
-        CurWord += QChar(At(e));
+        CurWord += At(e);
         ++e;
     }
     return e;
@@ -242,7 +249,7 @@ void TScanner::ScanChar(int p, char16_t c, char16_t n) {
         break;
     case ScanComment:
         if (c == u'*' && n == u'/') {
-            CurWord.resize(0);
+            CurWord.clear();
             State = ScanPHP;
             Mark(ScanPHP, p + 2);
             gi = p + 2;
@@ -250,7 +257,7 @@ void TScanner::ScanChar(int p, char16_t c, char16_t n) {
         break;
     case ScanLineComment:
         if (c == u'\n') {
-            CurWord.resize(0);
+            CurWord.clear();
             State = ScanPHP;
             Mark(ScanPHP, p);
         }
@@ -311,7 +318,7 @@ void TScanner::ScanChar(int p, char16_t c, char16_t n) {
         break;
     case ScanLineJSComment:
         if (c == u'\n') {
-            CurWord.resize(0);
+            CurWord.clear();
             State = ScanJSBody;
             Mark(ScanJSBody, p);
         }

@@ -15,6 +15,7 @@
 #include <QString>
 
 #include <functional>
+#include <string>
 
 namespace quillet {
 
@@ -80,7 +81,7 @@ public:
     int LineNo = 0;
     int LinePos = 0;
     int gi = 2;
-    QString CurWord;
+    std::u16string CurWord;
     bool Next = true;
     TState State = ScanNormal;
     TState ReturnState = ScanNull;
@@ -93,6 +94,9 @@ public:
     // The structure scanner's line counter; a new pass sets it past the end
     // so that a structure scan in progress stops.
     int LineNoTr = 0;
+    // Off: every character goes through the rules one by one. The records
+    // are the same either way; tests compare the two.
+    bool FSkipInert = true;
 
     TCurlBlockArray FCurlBlockArrayPHP;
     int FNewCurlPosPHP = 0;
@@ -102,8 +106,9 @@ public:
 private:
     // gS is the current line followed by CR LF, seen through a pointer into
     // the line's own storage instead of a copy; gSLen is 0 when emptied.
+    QStringView Word() const { return QStringView(CurWord.data(), qsizetype(CurWord.size())); }
     char16_t At(int col) const {
-        if (col >= 1 && col <= FLineLen)
+        if (unsigned(col - 1) < unsigned(FLineLen))
             return FLine[col - 1].unicode();
         if (col == FLineLen + 1 && gSLen > 0)
             return u'\r';
@@ -118,6 +123,11 @@ private:
         AddState(FLineStateAr, LineNo, s, LinePos, col, FBigStringPartLen);
         ++LinePos;
     }
+    // The open-tag test is made at every character of most states; only a
+    // "<?" can start a tag.
+    bool PHPIsland(int p) {
+        return FScanMode == smPHP && At(p) == u'<' && At(p + 1) == u'?' && EnterPHP(p);
+    }
     // Appends the name from column a up to the next delimiter to CurWord and
     // returns that delimiter's column.
     int ReadTagName(int a);
@@ -128,9 +138,12 @@ private:
     // "{", "}", "(" or ")" in PHP or script code: depth, brace block, marks.
     bool MarkBracket(int p, char16_t c, bool php);
     void ScanChar(int p, char16_t c, char16_t n);
+    // From column p of the line's text: the first column whose character
+    // the running state's rules must read (ScanSkip.cpp).
+    int SkipInert(int p);
 
     // PHP (ScanPHP.cpp)
-    bool PHPIsland(int p);
+    bool EnterPHP(int p);
     void PHPFlush(int p);
     void ScanPHPChar(int p, char16_t c, char16_t n);
     void ScanPHPString(int p, char16_t c, char16_t n, char16_t quote);

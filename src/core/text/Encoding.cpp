@@ -3,6 +3,7 @@
 #include "core/text/Errors.h"
 #include "core/text/IconvCodec.h"
 
+#include <QtEndian>
 #include <atomic>
 #include <cstring>
 
@@ -348,12 +349,10 @@ qsizetype TUnicodeEncoding::GetByteCount(const char16_t*, qsizetype CharCount) c
 qsizetype TUnicodeEncoding::GetBytes(const char16_t* Chars, qsizetype CharCount, char* Bytes,
                                      qsizetype ByteCount) const {
     const qsizetype units = std::min(CharCount, ByteCount / 2);
-    const bool big = IsBigEndian();
-    for (qsizetype i = 0; i < units; ++i) {
-        const char16_t u = Chars[i];
-        Bytes[2 * i + (big ? 1 : 0)] = char(u & 0xFF);
-        Bytes[2 * i + (big ? 0 : 1)] = char(u >> 8);
-    }
+    if (IsBigEndian())
+        qToBigEndian<quint16>(Chars, units, Bytes);
+    else
+        qToLittleEndian<quint16>(Chars, units, Bytes);
     return units * 2;
 }
 
@@ -364,13 +363,10 @@ qsizetype TUnicodeEncoding::GetCharCount(const char*, qsizetype ByteCount) const
 qsizetype TUnicodeEncoding::GetChars(const char* Bytes, qsizetype ByteCount, char16_t* Chars,
                                      qsizetype CharCount) const {
     const qsizetype units = std::min(ByteCount / 2, CharCount);
-    const bool big = IsBigEndian();
-    const auto* b = reinterpret_cast<const unsigned char*>(Bytes);
-    for (qsizetype i = 0; i < units; ++i) {
-        const unsigned lo = b[2 * i + (big ? 1 : 0)];
-        const unsigned hi = b[2 * i + (big ? 0 : 1)];
-        Chars[i] = char16_t(lo | (hi << 8));
-    }
+    if (IsBigEndian())
+        qFromBigEndian<quint16>(Bytes, units, Chars);
+    else
+        qFromLittleEndian<quint16>(Bytes, units, Chars);
     return units;
 }
 

@@ -31,6 +31,9 @@ void TStringList::SetText(const QString& Text) {
     FItems.clear();
     const QChar* p = Text.constData();
     const qsizetype n = Text.size();
+    // Sized once: growing a list of millions of lines step by step would
+    // copy it over and over and hold two copies at the peak.
+    FItems.reserve(Text.count(u'\n') + Text.count(u'\r') + 1);
     qsizetype start = 0;
     for (qsizetype i = 0; i < n; ++i) {
         const char16_t c = p[i].unicode();

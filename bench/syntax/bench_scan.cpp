@@ -99,7 +99,7 @@ QStringList SplitLines(const QString& text) {
 double RecordBytesPerLine(const TStateArray& ar) {
     double bytes = double(ar.size()) * sizeof(TStateRec);
     for (const TStateRec& r : ar)
-        bytes += r.Capacity() * 4 + (r.Capacity() + 3) / 4 * 4;
+        bytes += double(r.BlockBytes());
     return bytes / double(ar.size());
 }
 

@@ -80,7 +80,8 @@ TState StateFromName(QStringView name);
 // One line cut into runs: entry k says that from column J(k) on the text is
 // in state Pos(k). Both arrays share one allocation and grow in steps of 10
 // entries that are kept across passes, so rescanning an unchanged line does
-// not allocate. Only entries 0 to Max are valid.
+// not allocate. Columns are held in 16 bits until one does not fit, then
+// the record switches to 32 bits for good. Only entries 0 to Max are valid.
 class TStateRec {
 public:
     TStateRec() = default;
@@ -89,29 +90,44 @@ public:
     TStateRec(TStateRec&&) noexcept = default;
     TStateRec& operator=(TStateRec&&) noexcept = default;
 
-    int Capacity() const { return FCapacity; }
-    TState Pos(int k) const { return reinterpret_cast<const TState*>(FJ.get() + FCapacity)[k]; }
-    int J(int k) const { return FJ[k]; }
+    int Capacity() const { return int(FCapWide & kCapMask); }
+    TState Pos(int k) const { return TState(FBlock[ColumnBytes() + size_t(k)]); }
+    int J(int k) const {
+        return Wide() ? reinterpret_cast<const std::int32_t*>(FBlock.get())[k]
+                      : reinterpret_cast<const std::int16_t*>(FBlock.get())[k];
+    }
 
     // Grows by 10 entries when fewer than 5 would stay free beyond index k.
     void EnsureEntry(int k) {
-        if (FCapacity - 5 < k)
-            Grow();
+        if (Capacity() - 5 < k)
+            Reallocate(Capacity() + 10, Wide());
     }
     void SetEntry(int k, int j, TState s) {
-        FJ[k] = j;
-        reinterpret_cast<TState*>(FJ.get() + FCapacity)[k] = s;
+        if (!Wide() && (j < -32768 || j > 32767))
+            Reallocate(Capacity(), true);
+        if (Wide())
+            reinterpret_cast<std::int32_t*>(FBlock.get())[k] = j;
+        else
+            reinterpret_cast<std::int16_t*>(FBlock.get())[k] = std::int16_t(j);
+        FBlock[ColumnBytes() + size_t(k)] = s;
     }
+    // Bytes held by the record's arrays, for the memory figures.
+    std::size_t BlockBytes() const { return ColumnBytes() + size_t(Capacity()); }
 
     std::int32_t Max = 0;
     std::int32_t LevelPHP = 0;
     std::int32_t LevelJS = 0;
 
 private:
-    void Grow();
-    // FCapacity columns followed by FCapacity states.
-    std::unique_ptr<std::int32_t[]> FJ;
-    std::int32_t FCapacity = 0;
+    static constexpr std::uint32_t kWideBit = 0x80000000u;
+    static constexpr std::uint32_t kCapMask = 0x7FFFFFFFu;
+    bool Wide() const { return (FCapWide & kWideBit) != 0; }
+    std::size_t ColumnBytes() const { return size_t(Capacity()) * (Wide() ? 4 : 2); }
+    void Reallocate(int capacity, bool wide);
+
+    // Capacity() columns (16 or 32 bits each) followed by Capacity() states.
+    std::unique_ptr<std::uint8_t[]> FBlock;
+    std::uint32_t FCapWide = 0; // capacity, and the top bit for 32-bit columns
 };
 
 using TStateArray = std::vector<TStateRec>;

@@ -20,11 +20,6 @@ const char* const kStateNames[StateCount] = {
     "CloseCurlJS",   "OpenRoundJS", "CloseRoundJS", "OpenCurlCSS",  "CloseCurlCSS",
 };
 
-// Room for cap columns (int32) followed by cap one-byte states.
-int BlockInts(int cap) {
-    return cap + (cap + 3) / 4;
-}
-
 } // namespace
 
 const char* StateName(TState s) {
@@ -39,10 +34,10 @@ TState StateFromName(QStringView name) {
 }
 
 TStateRec::TStateRec(const TStateRec& other)
-    : Max(other.Max), LevelPHP(other.LevelPHP), LevelJS(other.LevelJS), FCapacity(other.FCapacity) {
-    if (FCapacity > 0) {
-        FJ.reset(new std::int32_t[BlockInts(FCapacity)]);
-        std::memcpy(FJ.get(), other.FJ.get(), sizeof(std::int32_t) * BlockInts(FCapacity));
+    : Max(other.Max), LevelPHP(other.LevelPHP), LevelJS(other.LevelJS), FCapWide(other.FCapWide) {
+    if (Capacity() > 0) {
+        FBlock.reset(new std::uint8_t[BlockBytes()]);
+        std::memcpy(FBlock.get(), other.FBlock.get(), BlockBytes());
     }
 }
 
@@ -54,15 +49,19 @@ TStateRec& TStateRec::operator=(const TStateRec& other) {
     return *this;
 }
 
-void TStateRec::Grow() {
-    const int cap = FCapacity + 10;
-    std::unique_ptr<std::int32_t[]> block(new std::int32_t[BlockInts(cap)]());
-    if (FCapacity > 0) {
-        std::memcpy(block.get(), FJ.get(), sizeof(std::int32_t) * FCapacity);
-        std::memcpy(block.get() + cap, FJ.get() + FCapacity, FCapacity);
+void TStateRec::Reallocate(int capacity, bool wide) {
+    const std::size_t columnBytes = size_t(capacity) * (wide ? 4 : 2);
+    std::unique_ptr<std::uint8_t[]> block(new std::uint8_t[columnBytes + size_t(capacity)]());
+    const int old = Capacity();
+    for (int k = 0; k < old; ++k) {
+        if (wide)
+            reinterpret_cast<std::int32_t*>(block.get())[k] = J(k);
+        else
+            reinterpret_cast<std::int16_t*>(block.get())[k] = std::int16_t(J(k));
+        block[columnBytes + size_t(k)] = Pos(k);
     }
-    FJ = std::move(block);
-    FCapacity = cap;
+    FBlock = std::move(block);
+    FCapWide = std::uint32_t(capacity) | (wide ? kWideBit : 0u);
 }
 
 void AddState(TStateArray& StateAr, int LineN, TState State, int& NewPos, int j,

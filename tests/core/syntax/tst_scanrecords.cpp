@@ -62,6 +62,28 @@ private slots:
         QCOMPARE(ar[0].Pos(13), ScanPHP);
     }
 
+    // Columns start in 16 bits and move to 32 bits when one does not fit;
+    // the entries written before keep their values.
+    void columnsBeyondSixteenBits() {
+        TStateArray ar(1);
+        int pos = 0;
+        AddState(ar, 0, ScanNormal, pos, 1, 100000);
+        ++pos;
+        AddState(ar, 0, ScanPHP, pos, -3, 100000); // a step back, as a stale word can write
+        ++pos;
+        AddState(ar, 0, ScanVar, pos, 40000, 100000);
+        QCOMPARE(DumpStateRec(ar[0]), QStringLiteral("1:Normal -3:PHP 40000:Var"));
+        TStateRec copy = ar[0];
+        QCOMPARE(DumpStateRec(copy), DumpStateRec(ar[0]));
+
+        TScanDoc doc(QString(70000, QLatin1Char('x')) + QStringLiteral("\nab"), smTXT);
+        const TStateRec& r = doc.Scanner.FLineStateAr[0];
+        QCOMPARE(r.Max, 70000 / 512 + 1);
+        QCOMPARE(r.J(r.Max), 70003);
+        QCOMPARE(r.J(63), 1 + 63 * 512);
+        QCOMPARE(doc.Scanner.checkInvariants(), QString());
+    }
+
     void wholeLines_data() {
         QTest::addColumn<QString>("text");
         QTest::addColumn<int>("mode");

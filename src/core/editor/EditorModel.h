@@ -6,6 +6,7 @@
 
 #include "core/editor/Position.h"
 #include "core/editor/Undo.h"
+#include "core/syntax/Scanner.h"
 #include "core/text/StringList.h"
 
 #include <QString>
@@ -58,6 +59,10 @@ public:
     // Text.
     TStringList FStringList;
     int FMaxLineLength = 0;
+
+    // The syntax scanner of these lines. When it runs is the host's choice
+    // (TextChanged), since a pass yields to the host's event loop.
+    TScanner FScanner{FStringList};
 
     // Caret and selection. The caret line always names an existing line.
     TPos FCaretPos;

@@ -289,7 +289,7 @@ void TMainFormQLT::CreateToolBars() {
         connect(a, &QAction::triggered, this, [this, mode] {
             ChangeScanMode(mode);
             if (TPHPEdit* e = ActiveEdit())
-                e->Update();
+                e->Rescan(0);
         });
     }
 }

@@ -2,6 +2,7 @@
 // documents, and keeping the commands in line with the selected one.
 #include "ui/app/MainForm.h"
 
+#include "core/syntax/KeywordLists.h"
 #include "core/text/Errors.h"
 #include "ui/app/Application.h"
 #include "ui/app/Prompts.h"
@@ -118,6 +119,8 @@ TPHPEdit* TMainFormQLT::CreateEditor() {
     edit->CanResize();
 
     edit->AssignMainMenu(EditorCommands(), ShowSepLine, ShowBlockEdging);
+    edit->AssignScanList(WordBoxInit());
+    edit->SetScanStartLine(0);
     return edit;
 }
 
@@ -138,6 +141,7 @@ void TMainFormQLT::EnableDocumentCommands(bool on) {
 void TMainFormQLT::ItNewClick() {
     TPHPEdit* edit = CreateEditor();
     const int id = int(PHPEdits.size()) - 1;
+    edit->Rescan(0);
 
     QStringList captions;
     for (int i = 0; i < TabControl->GetTabCount(); ++i)
@@ -250,6 +254,10 @@ void TMainFormQLT::ChoiceTab(TTabControl*, int& tabID) {
 
     AssignActivDocWithMenu(edit);
     ActivDocID = tabID;
+
+    // A pass cut short (the tab was left while it ran) goes on now.
+    if (edit->CurrentScanLineNo() < edit->GetLineCount())
+        edit->GoScan();
 }
 
 void TMainFormQLT::AssignActivDocWithMenu(TPHPEdit* e) {
@@ -267,7 +275,7 @@ void TMainFormQLT::AssignActivDocWithMenu(TPHPEdit* e) {
     EnableCommand(ItPaste, true);
 
     for (QAction* b : ModeButtons)
-        if (b->data().toInt() == int(e->FScanMode))
+        if (b->data().toInt() == int(e->ScanMode()))
             b->setChecked(true);
 
     StatusBar->SetPanelText(0, QStringLiteral(" Ln:%1").arg(e->Model().FCaretPos.Y + 1));
@@ -357,7 +365,7 @@ void TMainFormQLT::CloseTimerTab(QTimer* timer) {
     TPHPEdit* edit = PHPEdits[id];
     // Never while its scan pass runs: the pass ends at its next line once
     // the editor is terminating, and the next tick finds it done.
-    if (edit && !edit->InScan) {
+    if (edit && !edit->InScan()) {
         PHPEdits[id] = nullptr;
         delete edit;
         DocCloseTimer[id] = nullptr;
@@ -392,7 +400,7 @@ void TMainFormQLT::ChangeScanMode(TScanMode mode) {
         if (b->data().toInt() == int(mode))
             b->setChecked(true);
     if (TPHPEdit* e = ActiveEdit()) {
-        e->FScanMode = mode;
+        e->SetScanMode(mode);
         e->FFilterIndex = filterOfMode[mode];
     }
 }

@@ -38,9 +38,11 @@ void TPHPEdit::LoadFromFile(const QString& fileName) {
     FHorzScrollBar->setValue(0);
     FModel.ScanMaxLineLen();
     FVertScrollBar->setMaximum(FModel.GetLineCount());
+    FModel.FScanner.PrepareForLoad();
     FOpenTimer->start();
     CanResize();
     FNumBox->update();
+    GoScan();
 }
 
 void TPHPEdit::SaveToFile(const QString& fileName) {

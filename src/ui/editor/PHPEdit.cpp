@@ -4,6 +4,7 @@
 #include "ui/editor/EditPaintBox.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QPainter>
 #include <QResizeEvent>
 #include <QTimer>
@@ -66,6 +67,16 @@ TPHPEdit::TPHPEdit(QWidget* parent) : QWidget(parent) {
     }
     connect(FCaretMerguTimer, &QTimer::timeout, this, &TPHPEdit::CaretTick);
 
+    TScanner& scanner = FModel.FScanner;
+    // A pass over a large file lets input, timers and even a close of this
+    // editor run every hundred lines.
+    scanner.FOnYield = [] { QCoreApplication::processEvents(); };
+    scanner.FOnScanRequest = [this] {
+        if (!FRepaintTimer->isActive())
+            FRepaintTimer->start();
+    };
+    scanner.FOnPassEnd = [this] { Update(); };
+
     FTextFont = QFont(QStringLiteral("Consolas"));
     FTextFont.setStyleHint(QFont::Monospace);
     Update();
@@ -119,6 +130,38 @@ void TPHPEdit::SelectionCommands(bool enabled) {
 
 void TPHPEdit::MaxLineLenChanged(int length) {
     FHorzScrollBar->setMaximum(length + FHorzScrollBar->pageStep() + 1);
+}
+
+void TPHPEdit::TextChanged(int fromLine) {
+    Rescan(fromLine);
+}
+
+void TPHPEdit::Rescan(int fromLine) {
+    TScanner& scanner = FModel.FScanner;
+    scanner.SetLineCount(FModel.GetLineCount());
+    scanner.SetScanStartLine(fromLine);
+    scanner.GoScan();
+}
+
+bool TPHPEdit::CanEditLine(int y) const {
+    return CurrentScanLineNo() >= y;
+}
+
+void TPHPEdit::UndoRedoCommands(bool canUndo, bool canRedo) {
+    SetEnabled(FCommands.FUndoMenu, canUndo);
+    SetEnabled(FCommands.FRedoMenu, canRedo);
+}
+
+void TPHPEdit::SaveCommands() {
+    SetEnabled(FCommands.FSaveMenu, true);
+    SetEnabled(FCommands.FSaveAllMenu, true);
+}
+
+void TPHPEdit::ScrollCaretIntoView() {
+    const TPos c = FModel.FCaretPos;
+    if (c.Y < FStartLine || c.Y >= FEndLine - 1)
+        FVertScrollBar->setValue(std::max(0, c.Y - std::max(0, FEndLine - FStartLine - 2)));
+    SetCursor(c.X, c.Y);
 }
 
 void TPHPEdit::SetCursor(int x, int y) {
@@ -175,95 +218,6 @@ void TPHPEdit::CaretTick() {
     const int x = (FModel.FCaretPos.X - FHorsStartPos) * FCharWidth;
     const int y = (FModel.FCaretPos.Y - FStartLine) * FLineHeight;
     FPaintBox->XorRect(QRect(x - 1, y, 2, FLineHeight), c);
-}
-
-void TPHPEdit::DrawCaret(QPainter& p, const QColor& color) const {
-    const int x = (FModel.FCaretPos.X - FHorsStartPos) * FCharWidth;
-    const int y = (FModel.FCaretPos.Y - FStartLine) * FLineHeight;
-    p.save();
-    p.setCompositionMode(QPainter::RasterOp_NotSourceXorDestination);
-    p.fillRect(QRect(x - 1, y, 2, FLineHeight), color);
-    p.restore();
-}
-
-void TPHPEdit::Paint(QPainter& p, const QSize& size) const {
-    p.fillRect(QRect(QPoint(0, 0), size), FFonColor);
-    p.setFont(FTextFont);
-    p.setPen(Qt::black);
-    const QFontMetrics fm(FTextFont);
-    const int last = std::min(FEndLine, FModel.GetLineCount() - 1);
-    const int maxCols = size.width() / std::max(1, FCharWidth) + 1;
-    for (int line = FStartLine; line <= last; ++line) {
-        const QString& s = FModel.Line(line);
-        const int baseline = (line - FStartLine) * FLineHeight + fm.ascent();
-        // Every character in its own cell, whatever font stands in.
-        const int first = FHorsStartPos;
-        for (int i = first; i < s.size() && i - first < maxCols; ++i) {
-            if (s[i] == u' ')
-                continue;
-            p.drawText((i + 1 - FHorsStartPos) * FCharWidth, baseline, QString(s[i]));
-        }
-    }
-    DrawCaret(p, CaretColor);
-}
-
-void TPHPEdit::NumPaint(QPainter& p, const QSize& size) const {
-    p.fillRect(QRect(QPoint(0, 0), size), QColor(0xF0, 0xF0, 0xF0));
-    p.setFont(FTextFont);
-    p.setPen(QColor(0x80, 0x80, 0x80));
-    const int last = std::min(FEndLine, FModel.GetLineCount() - 1);
-    for (int line = FStartLine; line <= last; ++line) {
-        const QRect r(0, (line - FStartLine) * FLineHeight, size.width() - 4, FLineHeight);
-        p.drawText(r, Qt::AlignRight | Qt::AlignVCenter, QString::number(line + 1));
-    }
-}
-
-void TPHPEdit::DebugPaint(QPainter& p, const QSize& size) const {
-    p.fillRect(QRect(QPoint(0, 0), size), QColor(0xC0, 0xC0, 0xC0));
-}
-
-void TPHPEdit::CanResize() {
-    FStartLine = FVertScrollBar->value();
-    const int areaHeight = FPaintBox->height();
-    const int linesLeft = FModel.GetLineCount() - FStartLine;
-    int shown = linesLeft;
-    if (linesLeft * FLineHeight > areaHeight)
-        shown = areaHeight / FLineHeight + 1;
-    FEndLine = FStartLine + shown;
-    FVertScrollBar->setPageStep(std::max(1, shown));
-    FVertScrollBar->setMaximum(std::max(0, FModel.GetLineCount() - 1));
-    Update();
-}
-
-void TPHPEdit::VertScroll(int value) {
-    FStartLine = value;
-    CanResize();
-}
-
-void TPHPEdit::HorzScroll(int value) {
-    FHorsStartPos = value;
-    Update();
-}
-
-void TPHPEdit::resizeEvent(QResizeEvent* e) {
-    QWidget::resizeEvent(e);
-    const int w = width();
-    const int h = height();
-    const int bar = FVertScrollBar->sizeHint().width();
-    FVertScrollBar->setGeometry(w - bar, 0, bar, h);
-    FHorzScrollPanel->setGeometry(0, h - bar, w - bar, bar);
-    FScrollSeparator->setGeometry(FHorzScrollPanel->width() - bar, 0, bar, bar);
-    FHorzScrollBar->setGeometry(0, 0, FHorzScrollPanel->width() - bar, bar);
-    const int mapWidth = FDocMap ? FDocMap->width() : 0;
-    if (FDocMap)
-        FDocMap->setGeometry(w - bar - mapWidth, 0, mapWidth, h - bar);
-    const int areaH = h - bar;
-    const int numW = 50;
-    FNumBox->setGeometry(0, 0, numW, areaH);
-    FDebugBox->setGeometry(numW, 0, FLineHeight, areaH);
-    const int textX = numW + FLineHeight;
-    FPaintBox->setGeometry(textX, 0, std::max(0, w - bar - mapWidth - textX), areaH);
-    CanResize();
 }
 
 } // namespace quillet

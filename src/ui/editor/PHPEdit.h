@@ -48,7 +48,10 @@ public:
     bool Modified() const { return FModel.Modified(); }
     void Modify() { FModel.Modify(); }
     void CommitModify() { FModel.CommitModify(); }
-    void Terminate() { FModel.Terminate(); }
+    void Terminate() {
+        FModel.Terminate();
+        FModel.FScanner.Terminate();
+    }
     int GetLineCount() const { return FModel.GetLineCount(); }
     bool CanUndo() const { return FModel.GetUndoCount() > 0; }
     bool CanRedo() const { return FModel.GetRedoCount() > 0; }
@@ -74,9 +77,17 @@ public:
     void Update(); // repaints the text area and the line numbers
 
     // A scan pass is running; the workspace destroys the editor only when it
-    // is not. The scanner sets it around every pass.
-    bool InScan = false;
-    TScanMode FScanMode = smPHP;
+    // is not.
+    bool InScan() const { return FModel.FScanner.InScan; }
+    TScanMode ScanMode() const { return FModel.FScanner.FScanMode; }
+    void SetScanMode(TScanMode mode) { FModel.FScanner.FScanMode = mode; }
+    void AssignScanList(const TKeywordLists& lists) { FModel.FScanner.AssignScanList(lists); }
+    void SetScanStartLine(int line) { FModel.FScanner.SetScanStartLine(line); }
+    int CurrentScanLineNo() const { return FModel.FScanner.CurrentScanLineNo(); }
+    // Sizes the line records to the text and scans from the line before
+    // fromLine to the end, letting events run every hundred lines.
+    void Rescan(int fromLine);
+    void GoScan() { FModel.FScanner.GoScan(); }
 
     // View state.
     int FCharWidth = 8;
@@ -129,6 +140,11 @@ protected:
     void ModifyCommands() override;
     void SelectionCommands(bool enabled) override;
     void MaxLineLenChanged(int length) override;
+    void TextChanged(int fromLine) override;
+    bool CanEditLine(int y) const override;
+    void ScrollCaretIntoView() override;
+    void UndoRedoCommands(bool canUndo, bool canRedo) override;
+    void SaveCommands() override;
 
     void resizeEvent(QResizeEvent* e) override;
 

@@ -121,7 +121,7 @@ private slots:
         w.OpenOrActivate(MakeFile("data.JSON", "{\"a\":\t1}\n"));
         TPHPEdit* e = w.ActiveEdit();
         QVERIFY(e);
-        QCOMPARE(int(e->FScanMode), int(smJS));
+        QCOMPARE(int(e->ScanMode()), int(smJS));
         QCOMPARE(e->FFilterIndex, 2);
         QCOMPARE(e->GetDocState(), dsOpen);
         QCOMPARE(e->Model().Line(0), QStringLiteral("{\"a\":  1}"));
@@ -166,13 +166,13 @@ private slots:
         w.ItNewClick();
         w.ItNewClick();
         TPHPEdit* first = w.PHPEdits[0];
-        first->InScan = true;
+        first->Model().FScanner.InScan = true;
         w.TabControl->CloseTab(0);
         QCOMPARE(w.TabControl->GetTabCount(), 1); // the tab goes at once
         Settle();
         QVERIFY(w.PHPEdits[0] == first); // the editor stays while it scans
         QVERIFY(first->Model().FTerminate);
-        first->InScan = false;
+        first->Model().FScanner.InScan = false;
         QTRY_VERIFY(w.PHPEdits[0] == nullptr);
         QVERIFY(w.DocCloseTimer[0] == nullptr);
     }

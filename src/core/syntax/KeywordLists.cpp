@@ -59,10 +59,10 @@ TWordList::TWordList(QStringList entries, bool caseSensitive)
     }
 }
 
-std::uint32_t TWordList::Hash(QStringView word) const {
+std::uint32_t TWordList::HashOf(QStringView word, bool caseSensitive) {
     std::uint32_t h = 2166136261u;
     for (QChar ch : word) {
-        const char16_t c = FCaseSensitive ? ch.unicode() : Fold(ch.unicode());
+        const char16_t c = caseSensitive ? ch.unicode() : Fold(ch.unicode());
         h = (h ^ c) * 16777619u;
     }
     return h;
@@ -74,11 +74,11 @@ bool TWordList::Equal(QStringView a, QStringView b) const {
     return FCaseSensitive ? a == b : CompareTextOrdinal(a, b) == 0;
 }
 
-bool TWordList::Find(QStringView word, int& Index) const {
+bool TWordList::Find(QStringView word, std::uint32_t hash, int& Index) const {
     Index = -1;
     if (FSlots.empty())
         return false;
-    for (std::uint32_t h = Hash(word) & FMask; FSlots[h] != 0; h = (h + 1) & FMask) {
+    for (std::uint32_t h = hash & FMask; FSlots[h] != 0; h = (h + 1) & FMask) {
         const int i = FSlots[h] - 1;
         if (Equal(FItems[i], word)) {
             Index = i;

@@ -31,7 +31,12 @@ public:
 
     // True when an entry equals word under the case rule; Index is then the
     // position of the first such entry in the sorted order.
-    bool Find(QStringView word, int& Index) const;
+    bool Find(QStringView word, int& Index) const { return Find(word, Hash(word), Index); }
+    // The same with the word's hash under this list's case rule, for callers
+    // that ask several lists of one rule about the same word.
+    bool Find(QStringView word, std::uint32_t hash, int& Index) const;
+    static std::uint32_t HashOf(QStringView word, bool caseSensitive);
+    std::uint32_t Hash(QStringView word) const { return HashOf(word, FCaseSensitive); }
     bool Find(QStringView word) const {
         int unused;
         return Find(word, unused);
@@ -41,7 +46,6 @@ public:
     int LowerBound(QStringView key) const;
 
 private:
-    std::uint32_t Hash(QStringView word) const;
     bool Equal(QStringView a, QStringView b) const;
 
     QStringList FItems;

@@ -10,15 +10,16 @@ void TScanner::JSFlush(int p) {
     if (CurWord.empty())
         return;
     const int s = p - int(CurWord.size());
+    const std::uint32_t h = TWordList::HashOf(Word(), true); // all four compare with case
     if (IsNumberWord(Word()))
         Mark(ScanDigit, s);
-    else if (FJSReservList->Find(Word(), FIndex))
+    else if (FindWord(FJSReservList, h))
         Mark(ScanJSReserv, s);
-    else if (FJSObjectList->Find(Word(), FIndex))
+    else if (FindWord(FJSObjectList, h))
         Mark(ScanJSObj, s);
-    else if (FJSMethodsList->Find(Word(), FIndex))
+    else if (FindWord(FJSMethodsList, h))
         Mark(ScanJSMetods, s);
-    else if (FJSPropList->Find(Word(), FIndex))
+    else if (FindWord(FJSPropList, h))
         Mark(ScanJSProp, s);
     Mark(ScanJSBody, p);
     CurWord.clear();

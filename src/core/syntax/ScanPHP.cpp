@@ -57,10 +57,14 @@ void TScanner::PHPFlush(int p) {
     const int s = p - int(CurWord.size());
     if (IsNumberWord(Word()))
         Mark(ScanDigit, s);
-    else if (FPHPReservList->Find(Word(), FIndex))
-        Mark(ScanReserv, s);
-    else if (FPHPFuncList->Find(Word(), FIndex))
-        Mark(ScanFunc, s);
+    else {
+        // Both lists compare with case, so one hash serves both.
+        const std::uint32_t h = TWordList::HashOf(Word(), true);
+        if (FindWord(FPHPReservList, h))
+            Mark(ScanReserv, s);
+        else if (FindWord(FPHPFuncList, h))
+            Mark(ScanFunc, s);
+    }
     CurWord.clear();
 }
 
@@ -95,10 +99,14 @@ void TScanner::ScanPHPChar(int p, char16_t c, char16_t n) {
         default:
             break;
         }
-        if (c == u'/' && (n == u'*' || n == u'/') && IsWordDelimiter(n)) {
-            State = n == u'*' ? ScanComment : ScanLineComment;
-            Mark(State, p);
-            ++gi;
+        const char16_t pair[2] = {c, n};
+        if (c == u'/' && IsWordDelimiter(n) && IsTwoCharOperator(QStringView(pair, 2))) {
+            // Of the two-character operators only the comment openers act.
+            if (n == u'*' || n == u'/') {
+                State = n == u'*' ? ScanComment : ScanLineComment;
+                Mark(State, p);
+                ++gi;
+            }
         }
     } else {
         CurWord += c;

@@ -106,6 +106,12 @@ public:
 private:
     // gS is the current line followed by CR LF, seen through a pointer into
     // the line's own storage instead of a copy; gSLen is 0 when emptied.
+    // Looks CurWord up with its case-sensitive hash when the list compares
+    // with case, so one hash serves every such list.
+    bool FindWord(const TWordList* list, std::uint32_t caseSensitiveHash) {
+        return list->Find(Word(), list->CaseSensitive() ? caseSensitiveHash : list->Hash(Word()),
+                          FIndex);
+    }
     QStringView Word() const { return QStringView(CurWord.data(), qsizetype(CurWord.size())); }
     char16_t At(int col) const {
         if (unsigned(col - 1) < unsigned(FLineLen))
@@ -120,7 +126,15 @@ private:
     bool MatchAtNoCase(int col, const char* lit, int len) const;
     bool HeaderAt(int p) const; // "<!" and an ASCII letter
     void Mark(TState s, int col) {
-        AddState(FLineStateAr, LineNo, s, LinePos, col, FBigStringPartLen);
+        // AddState's common case inline: room left and no filler needed.
+        TStateRec& r = FLineStateAr[size_t(LineNo)];
+        if (LinePos > 0 && LinePos + 5 <= r.Capacity() &&
+            col - r.J(LinePos - 1) <= FBigStringPartLen) {
+            r.SetEntry(LinePos, col, s);
+            r.Max = LinePos;
+        } else {
+            AddState(FLineStateAr, LineNo, s, LinePos, col, FBigStringPartLen);
+        }
         ++LinePos;
     }
     // The open-tag test is made at every character of most states; only a

@@ -100,7 +100,7 @@ public:
     // Grows by 10 entries when fewer than 5 would stay free beyond index k.
     void EnsureEntry(int k) {
         if (Capacity() - 5 < k)
-            Reallocate(Capacity() + 10, Wide());
+            Grow();
     }
     void SetEntry(int k, int j, TState s) {
         if (!Wide() && (j < -32768 || j > 32767))
@@ -112,7 +112,7 @@ public:
         FBlock[ColumnBytes() + size_t(k)] = s;
     }
     // Bytes held by the record's arrays, for the memory figures.
-    std::size_t BlockBytes() const { return ColumnBytes() + size_t(Capacity()); }
+    std::size_t BlockBytes() const { return ColumnBytes() + size_t(Room(Capacity())); }
 
     std::int32_t Max = 0;
     std::int32_t LevelPHP = 0;
@@ -122,10 +122,22 @@ private:
     static constexpr std::uint32_t kWideBit = 0x80000000u;
     static constexpr std::uint32_t kCapMask = 0x7FFFFFFFu;
     bool Wide() const { return (FCapWide & kWideBit) != 0; }
-    std::size_t ColumnBytes() const { return size_t(Capacity()) * (Wide() ? 4 : 2); }
+    // The entries the block has room for: the capacity itself for ordinary
+    // lines, the next power of two for very long ones, so that a line of a
+    // million entries is not copied once per ten of them.
+    static int Room(int capacity) {
+        if (capacity <= 256)
+            return capacity;
+        int room = 512;
+        while (room < capacity)
+            room *= 2;
+        return room;
+    }
+    std::size_t ColumnBytes() const { return size_t(Room(Capacity())) * (Wide() ? 4 : 2); }
+    void Grow();
     void Reallocate(int capacity, bool wide);
 
-    // Capacity() columns (16 or 32 bits each) followed by Capacity() states.
+    // Room(Capacity()) columns (16 or 32 bits each), then as many states.
     std::unique_ptr<std::uint8_t[]> FBlock;
     std::uint32_t FCapWide = 0; // capacity, and the top bit for 32-bit columns
 };

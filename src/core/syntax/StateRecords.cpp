@@ -49,9 +49,18 @@ TStateRec& TStateRec::operator=(const TStateRec& other) {
     return *this;
 }
 
+void TStateRec::Grow() {
+    const int capacity = Capacity() + 10;
+    if (Room(capacity) == Room(Capacity()) && FBlock)
+        FCapWide = std::uint32_t(capacity) | (FCapWide & kWideBit);
+    else
+        Reallocate(capacity, Wide());
+}
+
 void TStateRec::Reallocate(int capacity, bool wide) {
-    const std::size_t columnBytes = size_t(capacity) * (wide ? 4 : 2);
-    std::unique_ptr<std::uint8_t[]> block(new std::uint8_t[columnBytes + size_t(capacity)]());
+    const std::size_t room = size_t(Room(capacity));
+    const std::size_t columnBytes = room * (wide ? 4 : 2);
+    std::unique_ptr<std::uint8_t[]> block(new std::uint8_t[columnBytes + room]());
     const int old = Capacity();
     for (int k = 0; k < old; ++k) {
         if (wide)

@@ -49,6 +49,29 @@ private slots:
             }
         }
     }
+
+    // Whatever the bytes, every mode yields complete records: binary junk
+    // read as Latin-1, a 5 MB line, an unclosed comment over many lines.
+    void anyInputGivesCompleteRecords() {
+        QRandomGenerator rng(7);
+        QByteArray junk(1 << 16, Qt::Uninitialized);
+        for (char& b : junk)
+            b = char(rng.bounded(256));
+        const QString junkText = QString::fromLatin1(junk);
+        for (int mode = smPHP; mode <= smTXT; ++mode) {
+            TScanDoc doc(junkText, TScanMode(mode));
+            QCOMPARE(doc.Scanner.checkInvariants(), QString());
+        }
+        const QString unit = QStringLiteral("<?php $a = 'x'; ?><p class=\"c\">t</p> ");
+        TScanDoc huge(unit.repeated(5 * 1024 * 1024 / int(unit.size())), smPHP);
+        QCOMPARE(huge.Scanner.checkInvariants(), QString());
+        QVERIFY(huge.Scanner.FLineStateAr[0].Max > 100000);
+
+        TScanDoc comment(QStringLiteral("<?php /*\n") + QStringLiteral("$a = 1;\n").repeated(5000),
+                         smPHP);
+        QCOMPARE(comment.Scanner.FLineStateAr[5000].Pos(0), ScanComment);
+        QCOMPARE(comment.Scanner.checkInvariants(), QString());
+    }
 };
 
 QTEST_GUILESS_MAIN(TestScanFastPath)

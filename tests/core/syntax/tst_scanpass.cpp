@@ -185,6 +185,17 @@ private slots:
         QCOMPARE(doc.Scanner.FLineStateAr[0].Pos(0), ScanJSBody);
     }
 
+    // The state to return to after "?>" is not part of the line records: a
+    // pass that starts inside PHP code returns to whatever the previous pass
+    // left, here plain text instead of the attribute value.
+    void returnStateComesFromThePreviousPass() {
+        const QString text = QStringLiteral("<a href=\"<?php\n$x\n?>\"");
+        TScanDoc doc(text);
+        QCOMPARE(doc.Scanner.FLineStateAr[2].Pos(doc.Scanner.FLineStateAr[2].Max), ScanOpenHTML);
+        doc.Edit(text, 2); // rescans from line 1, which starts in PHP code
+        QCOMPARE(doc.Scanner.FLineStateAr[2].Pos(doc.Scanner.FLineStateAr[2].Max), ScanNormal);
+    }
+
     // The levels of the line before the start line seed the pass.
     void levelsCarryOverARestart() {
         TScanDoc doc(QStringLiteral("<?php {\n{\nx\n}}"));

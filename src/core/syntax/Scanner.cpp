@@ -5,6 +5,8 @@
 
 #include "core/syntax/WordChars.h"
 
+#include <algorithm>
+
 namespace quillet {
 
 TScanner::TScanner(const TStringList& lines) : FLines(lines) {
@@ -164,9 +166,15 @@ void TScanner::GoScan() {
         FOnScanRequest();
     if (FTerminate)
         return;
+    if (InScan) {
+        // The running pass has not rescanned its lines from LineNo on yet;
+        // a start further down would leave them stale, so it goes on from
+        // there instead.
+        ResetScaner(std::min(FScanFromLine, LineNo));
+        return;
+    }
     ResetScaner(FScanFromLine);
-    if (!InScan)
-        ScanText(FLineStateAr);
+    ScanText(FLineStateAr);
 }
 
 bool TScanner::MatchAt(int col, const char* lit, int len) const {

@@ -91,6 +91,29 @@ private slots:
         QCOMPARE(FirstDifference(InlineDump(doc, true), Fresh(edited, smPHP)), QString());
     }
 
+    // An edit below the line the pass has reached (one that bypassed the
+    // editing gate) must not make the pass skip the lines in between.
+    void editBelowThePassDoesNotSkipLines() {
+        TScanDoc doc(PhpLines(350));
+        QStringList lines = PhpLines(350).split(QLatin1Char('\n'));
+        lines[50] = QStringLiteral("/*"); // already passed when the edit comes
+        const QString first = lines.join(QLatin1Char('\n'));
+        lines[250] = QStringLiteral("*/ $b");
+        const QString second = lines.join(QLatin1Char('\n'));
+        bool edited = false;
+        doc.Scanner.FOnYield = [&] {
+            if (edited)
+                return;
+            edited = true;
+            doc.Lines.SetItems(SplitText(second));
+            doc.Scanner.SetScanStartLine(250);
+            doc.Scanner.GoScan();
+            QCOMPARE(doc.Scanner.CurrentScanLineNo(), 100);
+        };
+        doc.Edit(first, 50);
+        QCOMPARE(FirstDifference(InlineDump(doc, true), Fresh(second, smPHP)), QString());
+    }
+
     void terminateEndsAtTheNextLine() {
         TScanDoc doc(PhpLines(350));
         doc.Scanner.SetLineCount(350);

@@ -58,7 +58,8 @@ QString FromPaths(const QStringList& paths) {
     QStringList files;
     for (const QString& p : paths) {
         if (QFileInfo(p).isDir()) {
-            QDirIterator it(p, {QStringLiteral("*.php")}, QDir::Files, QDirIterator::Subdirectories);
+            QDirIterator it(p, {QStringLiteral("*.php")}, QDir::Files,
+                            QDirIterator::Subdirectories);
             while (it.hasNext())
                 files << it.next();
         } else {
@@ -114,7 +115,7 @@ int main(int argc, char** argv) {
     const double mb = double(text.toUtf8().size()) / (1024.0 * 1024.0);
     const TKeywordLists& lists = WordBoxInit();
 
-    constexpr int kRuns = 7;
+    constexpr int kRuns = 15;
     double bestLoadScan = 1e9, bestScan = 1e9, bestRescan = 1e9;
     double bytesPerLine = 0;
     int lineCount = 0;

@@ -45,6 +45,15 @@ void TPHPEdit::LoadFromFile(const QString& fileName) {
     GoScan();
 }
 
+void TPHPEdit::TransCode(const QString& encoding) {
+    if (!quillet::TransCode(FModel.FStringList, encoding))
+        return;
+    ShowEncoding();
+    Modify();
+    FModel.ScanMaxLineLen();
+    Rescan(0);
+}
+
 void TPHPEdit::SaveToFile(const QString& fileName) {
     SaveDocumentFile(FModel.FStringList, fileName);
 }

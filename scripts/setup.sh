@@ -25,6 +25,6 @@ if ((${#missing[@]})); then
     if [ "$(id -u)" != 0 ]; then SUDO="sudo"; fi
     echo "Installing: ${missing[*]}"
     $SUDO apt-get update -qq
-    DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq --no-install-recommends \
+    DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq \
         "${missing[@]}" >/dev/null
 fi

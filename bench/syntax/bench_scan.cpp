@@ -11,11 +11,11 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QDirIterator>
-#include <QElapsedTimer>
 #include <QFile>
 
 #include <algorithm>
 #include <cstdio>
+#include <ctime>
 
 using namespace quillet;
 
@@ -104,6 +104,14 @@ double RecordBytesPerLine(const TStateArray& ar) {
     return bytes / double(ar.size());
 }
 
+// Milliseconds of this thread's CPU time: on a shared machine the wall
+// clock also counts the time other processes hold the cores.
+double CpuMs() {
+    timespec ts{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+    return double(ts.tv_sec) * 1e3 + double(ts.tv_nsec) / 1e6;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -120,32 +128,32 @@ int main(int argc, char** argv) {
     double bytesPerLine = 0;
     int lineCount = 0;
     for (int run = 0; run < kRuns; ++run) {
-        QElapsedTimer t;
-        t.start();
+        const double start = CpuMs();
         TStringList lines;
         lines.SetItems(SplitLines(text));
         TScanner scanner(lines);
         scanner.AssignScanList(lists);
         scanner.FScanMode = smPHP;
         scanner.PrepareForLoad();
-        const qint64 loaded = t.nsecsElapsed();
+        const double loaded = CpuMs();
         scanner.GoScan();
-        const qint64 scanned = t.nsecsElapsed();
-        bestLoadScan = std::min(bestLoadScan, scanned / 1e6);
-        bestScan = std::min(bestScan, (scanned - loaded) / 1e6);
+        const double scanned = CpuMs();
+        bestLoadScan = std::min(bestLoadScan, scanned - start);
+        bestScan = std::min(bestScan, scanned - loaded);
         bytesPerLine = RecordBytesPerLine(scanner.FLineStateAr);
         lineCount = lines.Count();
 
         // One character typed on line 10: the pass runs from line 9 to the end.
         lines[10].insert(0, QLatin1Char('x'));
-        t.restart();
+        const double editStart = CpuMs();
         scanner.SetScanStartLine(10);
         scanner.GoScan();
-        bestRescan = std::min(bestRescan, t.nsecsElapsed() / 1e6);
+        bestRescan = std::min(bestRescan, CpuMs() - editStart);
     }
     std::printf("document: %s, %d lines, %.2f MB\n",
                 paths.isEmpty() ? "generated PHP/HTML/CSS/JS" : qPrintable(paths.join(' ')),
                 lineCount, mb);
+    std::printf("best of %d runs, thread CPU time\n", kRuns);
     std::printf("load + full scan: %8.2f ms\n", bestLoadScan);
     std::printf("full scan:        %8.2f ms  (%.1f MB/s)\n", bestScan, mb / (bestScan / 1000.0));
     std::printf("rescan after a one-character edit on line 10: %.2f ms\n", bestRescan);

@@ -78,6 +78,7 @@ TMainFormQLT::TMainFormQLT(const QStringList& arguments, QWidget* parent)
     StatusBar = new TStatusBar(this);
     setStatusBar(StatusBar);
 
+    SetupViewSettings();
     TabControl->ReScale();
     RebuildReopenMenu();
 
@@ -236,14 +237,10 @@ void TMainFormQLT::CreateMenus() {
     connect(pmSelectAll, &QAction::triggered, ItSelectAll, &QAction::trigger);
 
     // Not built yet: they stay disabled.
-    MarkUnbuilt({ItSave,         ItSaveAs,        ItSaveAll,     ItCloseAll,
-                 ItPrint,        ItUndo,          ItRedo,        ItCut,
-                 ItCopy,         ItPaste,         ItDelete,      ItFind,
-                 ItReplace,      ItPageSeparator, ItDocumentMap, ItClassView,
-                 ItFileExplorer, ItDebugger,      ItBlockEdging, ItZoomIn,
-                 ItZoomOut,      itCourierNew,    itConsolas,    ItStyleConfigurator,
-                 quilletHelp,    langEn,          langRu,        about,
-                 pmCut,          pmCopy,          pmPaste,       pmDelete});
+    MarkUnbuilt({ItSave,    ItSaveAs,    ItSaveAll,      ItCloseAll, ItPrint,     ItUndo,
+                 ItRedo,    ItCut,       ItCopy,         ItPaste,    ItDelete,    ItFind,
+                 ItReplace, ItClassView, ItFileExplorer, ItDebugger, quilletHelp, langEn,
+                 langRu,    about,       pmCut,          pmCopy,     pmPaste,     pmDelete});
     for (QAction* a : EncodingItems)
         MarkUnbuilt({a});
     for (QAction* a : EncodingToItems)

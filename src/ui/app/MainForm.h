@@ -2,6 +2,7 @@
 // documents (one editor and one tab per document).
 #pragma once
 
+#include "core/settings/FontTable.h"
 #include "core/settings/History.h"
 #include "core/syntax/ScanMode.h"
 #include "ui/editor/EditorCommands.h"
@@ -25,6 +26,7 @@ namespace quillet {
 class TPHPEdit;
 class TStatusBar;
 class TTabControl;
+class TStyleConfiguratorForm;
 
 // The window's own posted messages, one event type each.
 enum TOwnEvent : int {
@@ -114,6 +116,23 @@ public:
     bool ShowFileExplorer = true;
     bool ShowBlockEdging = true;
 
+    // View settings and commands (ViewCommands.cpp).
+    int ZoomVal = 0;   // -2 to 3
+    int AppFontNo = 1; // 0 "Courier New", 1 "Consolas"
+    std::array<QString, 2> AppFonts;
+    TFontAttr FontAttr{};
+    TStyleConfiguratorForm* StyleConfigurator = nullptr;
+    void ItZoomInClick();
+    void ItZoomOutClick();
+    void FontItemClick(int fontNo);
+    void ItPageSeparatorClick();
+    void ItDocumentMapClick();
+    void ItBlockEdgingClick();
+    void ItStyleConfiguratorClick();
+    void MainPanelResize();
+    // Font, zoom, switches and map of a new editor from the current settings.
+    void ApplyViewSettings(TPHPEdit* edit);
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* e) override;
@@ -121,6 +140,9 @@ protected:
 private:
     void CreateMenus();
     void CreateToolBars();
+    // The font table and items, the style configurator and the view commands.
+    void SetupViewSettings();
+    void ApplyFontToAll();
     TEditorCommands EditorCommands();
     TPHPEdit* CreateEditor();
     void ShowOnly(TPHPEdit* edit);

@@ -114,8 +114,8 @@ TPHPEdit* TMainFormQLT::CreateEditor() {
     static_cast<QGridLayout*>(EditorHost->layout())->addWidget(edit, 0, 0);
     PHPEdits.push_back(edit);
 
-    // Metrics: the editor takes the application font.
-    edit->SetFonts(edit->TextFont());
+    // Metrics from the font table, the view switches and the document map.
+    ApplyViewSettings(edit);
     edit->CanResize();
 
     edit->AssignMainMenu(EditorCommands(), ShowSepLine, ShowBlockEdging);

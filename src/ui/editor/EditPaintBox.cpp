@@ -2,6 +2,7 @@
 
 #include "ui/editor/PHPEdit.h"
 
+#include <QMouseEvent>
 #include <QPainter>
 
 namespace quillet {
@@ -49,6 +50,19 @@ TGutterBox::TGutterBox(QWidget* parent, TPaintHandler paint)
 void TGutterBox::paintEvent(QPaintEvent*) {
     QPainter p(this);
     FPaint(p, size());
+}
+
+void TGutterBox::mouseMoveEvent(QMouseEvent* e) {
+    if (FOnMouseMove)
+        FOnMouseMove(e->position().toPoint().x(), e->position().toPoint().y());
+    QWidget::mouseMoveEvent(e);
+}
+
+void TGutterBox::mouseReleaseEvent(QMouseEvent* e) {
+    // A click: released over the box it was pressed in.
+    if (FOnClick && e->button() == Qt::LeftButton && rect().contains(e->position().toPoint()))
+        FOnClick();
+    QWidget::mouseReleaseEvent(e);
 }
 
 } // namespace quillet

@@ -41,8 +41,13 @@ public:
     using TPaintHandler = std::function<void(QPainter&, const QSize&)>;
     TGutterBox(QWidget* parent, TPaintHandler paint);
 
+    std::function<void(int x, int y)> FOnMouseMove;
+    std::function<void()> FOnClick;
+
 protected:
     void paintEvent(QPaintEvent* e) override;
+    void mouseMoveEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
 
 private:
     TPaintHandler FPaint;

@@ -1,5 +1,9 @@
-// The editor's view: painting the text area and the gutters, scrolling and
-// the layout of the children.
+// The editor's frame: the layout of its children (breakpoint strip, number
+// gutter, text area, document map, scroll bars), the font, the gutter's
+// mouse handling and the popup anchor.
+#include "core/settings/FontTable.h"
+#include "ui/editor/CellText.h"
+#include "ui/editor/DocMap.h"
 #include "ui/editor/EditPaintBox.h"
 #include "ui/editor/PHPEdit.h"
 
@@ -8,97 +12,155 @@
 
 namespace quillet {
 
-namespace {
-const QColor CaretColor(0x00, 0x80, 0x00);
-} // namespace
-
-void TPHPEdit::DrawCaret(QPainter& p, const QColor& color) const {
-    const int x = (FModel.FCaretPos.X - FHorsStartPos) * FCharWidth;
-    const int y = (FModel.FCaretPos.Y - FStartLine) * FLineHeight;
-    p.save();
-    p.setCompositionMode(QPainter::RasterOp_NotSourceXorDestination);
-    p.fillRect(QRect(x - 1, y, 2, FLineHeight), color);
-    p.restore();
+TEditScrollBar::TEditScrollBar(Qt::Orientation orientation, QWidget* parent)
+    : QScrollBar(orientation, parent) {
+    // A solid white trough of our own, kept whatever the style is.
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, Qt::white);
+    pal.setColor(QPalette::Base, Qt::white);
+    setPalette(pal);
 }
 
-void TPHPEdit::Paint(QPainter& p, const QSize& size) const {
-    p.fillRect(QRect(QPoint(0, 0), size), FFonColor);
-    p.setFont(FTextFont);
-    p.setPen(Qt::black);
-    const QFontMetrics fm(FTextFont);
-    const int last = std::min(FEndLine, FModel.GetLineCount() - 1);
-    const int maxCols = size.width() / std::max(1, FCharWidth) + 1;
-    for (int line = FStartLine; line <= last; ++line) {
-        const QString& s = FModel.Line(line);
-        const int baseline = (line - FStartLine) * FLineHeight + fm.ascent();
-        // Every character in its own cell, whatever font stands in.
-        const int first = FHorsStartPos;
-        for (int i = first; i < s.size() && i - first < maxCols; ++i) {
-            if (s[i] == u' ')
-                continue;
-            p.drawText((i + 1 - FHorsStartPos) * FCharWidth, baseline, QString(s[i]));
-        }
-    }
-    DrawCaret(p, CaretColor);
+void TPHPEdit::InitView() {
+    FNumBox->setMouseTracking(true);
+    FNumBox->FOnMouseMove = [this](int x, int y) { NumMouseMove(x, y); };
+    FNumBox->FOnClick = [this] { NumClick(); };
+    const TFontMetric start = FontMetricOf(MakeFontAttr(1.0), 0, 0);
+    QFont font(AppFontNames[0]);
+    font.setStyleHint(QFont::Monospace);
+    font.setPointSize(start.Size);
+    FTextFont = font;
 }
 
-void TPHPEdit::NumPaint(QPainter& p, const QSize& size) const {
-    p.fillRect(QRect(QPoint(0, 0), size), QColor(0xF0, 0xF0, 0xF0));
-    p.setFont(FTextFont);
-    p.setPen(QColor(0x80, 0x80, 0x80));
-    const int last = std::min(FEndLine, FModel.GetLineCount() - 1);
-    for (int line = FStartLine; line <= last; ++line) {
-        const QRect r(0, (line - FStartLine) * FLineHeight, size.width() - 4, FLineHeight);
-        p.drawText(r, Qt::AlignRight | Qt::AlignVCenter, QString::number(line + 1));
-    }
-}
-
-void TPHPEdit::DebugPaint(QPainter& p, const QSize& size) const {
-    p.fillRect(QRect(QPoint(0, 0), size), QColor(0xC0, 0xC0, 0xC0));
-}
-
-void TPHPEdit::CanResize() {
-    FStartLine = FVertScrollBar->value();
-    const int areaHeight = FPaintBox->height();
-    const int linesLeft = FModel.GetLineCount() - FStartLine;
-    int shown = linesLeft;
-    if (linesLeft * FLineHeight > areaHeight)
-        shown = areaHeight / FLineHeight + 1;
-    FEndLine = FStartLine + shown;
-    FVertScrollBar->setPageStep(std::max(1, shown));
-    FVertScrollBar->setMaximum(std::max(0, FModel.GetLineCount() - 1));
-    Update();
-}
-
-void TPHPEdit::VertScroll(int value) {
-    FStartLine = value;
-    CanResize();
-}
-
-void TPHPEdit::HorzScroll(int value) {
-    FHorsStartPos = value;
+void TPHPEdit::SetEditFont(const QString& family, const TFontMetric& metric) {
+    QFont font(family);
+    font.setStyleHint(QFont::Monospace);
+    font.setPointSize(metric.Size);
+    FTextFont = font;
+    FCharWidth = metric.CharWidth;
+    FLineHeight = metric.LineHeight;
+    LayoutChildren();
+    ReCalcScrollRange();
     Update();
 }
 
 void TPHPEdit::resizeEvent(QResizeEvent* e) {
     QWidget::resizeEvent(e);
+    LayoutChildren();
+    CanResize();
+}
+
+void TPHPEdit::LayoutChildren() {
     const int w = width();
     const int h = height();
+    // The bottom strip and the square spacer follow the vertical bar's width.
     const int bar = FVertScrollBar->sizeHint().width();
-    FVertScrollBar->setGeometry(w - bar, 0, bar, h);
-    FHorzScrollPanel->setGeometry(0, h - bar, w - bar, bar);
-    FScrollSeparator->setGeometry(FHorzScrollPanel->width() - bar, 0, bar, bar);
-    FHorzScrollBar->setGeometry(0, 0, FHorzScrollPanel->width() - bar, bar);
-    const int mapWidth = FDocMap ? FDocMap->width() : 0;
-    if (FDocMap)
-        FDocMap->setGeometry(w - bar - mapWidth, 0, mapWidth, h - bar);
-    const int areaH = h - bar;
-    const int numW = 50;
-    FNumBox->setGeometry(0, 0, numW, areaH);
-    FDebugBox->setGeometry(numW, 0, FLineHeight, areaH);
-    const int textX = numW + FLineHeight;
-    FPaintBox->setGeometry(textX, 0, std::max(0, w - bar - mapWidth - textX), areaH);
-    CanResize();
+    FVertScrollBar->setGeometry(w - bar, 0, bar, h - bar);
+    FHorzScrollPanel->setGeometry(0, h - bar, w, bar);
+    FScrollSeparator->setGeometry(w - bar, 0, bar, bar);
+    FHorzScrollBar->setGeometry(0, 0, std::max(0, w - bar), bar);
+    const int areaH = std::max(0, h - bar);
+    int right = w - bar;
+    if (FDocMap) {
+        const int mapW = std::min(FDocMap->width(), std::max(0, right));
+        FDocMap->setGeometry(right - mapW, 0, mapW, areaH);
+        right -= mapW;
+    }
+    FDebugBox->setGeometry(0, 0, FLineHeight, areaH);
+    FNumBox->setGeometry(FLineHeight, 0, FNumBoxWidth, areaH);
+    const int textX = FLineHeight + FNumBoxWidth;
+    FPaintBox->setGeometry(textX, 0, std::max(0, right - textX), areaH);
+}
+
+void TPHPEdit::CanResize() {
+    // Also after a load, which changes the line count without an edit.
+    ReCalcScrollRange();
+    FVertScrollBar->setPageStep(std::max(1, FEndLine - FStartLine));
+    FPaintBox->Invalidate();
+    FNumBox->update();
+    FDebugBox->update();
+}
+
+void TPHPEdit::VertScroll(int P) {
+    const int V = FEndLine - FStartLine;
+    const int lineNo = CurrentScanLineNo();
+    const int count = FModel.GetLineCount();
+    // Lines the scanner has not reached have no colours yet: the view waits
+    // for it, unless the new view reaches the end of the text.
+    if (lineNo - V < P && P + V < count) {
+        FVertScrollBar->setValue(lineNo);
+        return;
+    }
+    FStartLine = P;
+    const int H = FPaintBox->height() / std::max(1, FLineHeight);
+    FEndLine = FStartLine + H < count ? FStartLine + H + 1 : count;
+    FPaintBox->Invalidate();
+    FNumBox->update();
+    FDebugBox->update();
+}
+
+void TPHPEdit::HorzScroll(int value) {
+    FHorsStartPos = value;
+    FPaintBox->Invalidate();
+}
+
+void TPHPEdit::SetDocMap(bool on) {
+    if (on == (FDocMap != nullptr))
+        return;
+    if (on) {
+        FDocMap = new TDocMap(this);
+        FDocMap->show();
+    } else {
+        delete FDocMap;
+        FDocMap = nullptr;
+    }
+    LayoutChildren();
+    Update();
+}
+
+int TPHPEdit::GetPaintWndHeight() const {
+    return FPaintBox->height();
+}
+
+void TPHPEdit::ScrollRepaint() {
+    for (TEditScrollBar* b : {FVertScrollBar, FHorzScrollBar}) {
+        QPalette pal = b->palette();
+        pal.setColor(QPalette::Window, Qt::white);
+        pal.setColor(QPalette::Base, Qt::white);
+        b->setPalette(pal);
+        b->update();
+    }
+}
+
+void TPHPEdit::NumMouseMove(int, int y) {
+    const int line = y / std::max(1, FLineHeight) + FStartLine;
+    FRefArrowBackActiv = FBackRefY != -1 && line == FBackRefY;
+    FNumBox->setCursor(FRefArrowBackActiv ? Qt::PointingHandCursor : Qt::ArrowCursor);
+}
+
+void TPHPEdit::NumClick() {
+    if (!FRefArrowBackActiv)
+        return;
+    FBackRefY = -1;
+    FRefArrowBackActiv = false;
+    FNumBox->setCursor(Qt::ArrowCursor);
+    FNumBox->update();
+    // A source document closed meanwhile: the click only removes the arrow.
+    if (FOnBackRef)
+        FOnBackRef(FBackDocID, FBackY);
+}
+
+int TPHPEdit::CreateScreenAnchorBox() {
+    FreeScreenAnchorBox();
+    FScreenAnchorBox = new QWidget(this);
+    FScreenAnchorBox->setGeometry(FModel.FCaretPos.X * FCharWidth,
+                                  (FModel.FCaretPos.Y - FStartLine + 1) * FLineHeight, 0, 0);
+    return FNumBox->width();
+}
+
+void TPHPEdit::FreeScreenAnchorBox() {
+    delete FScreenAnchorBox;
+    FScreenAnchorBox = nullptr;
 }
 
 } // namespace quillet

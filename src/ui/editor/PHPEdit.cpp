@@ -52,6 +52,7 @@ TPHPEdit::TPHPEdit(QWidget* parent) : QWidget(parent) {
     FDebugBox = new TGutterBox(this, [this](QPainter& p, const QSize& s) { DebugPaint(p, s); });
     FPaintBox = new TEditPaintBox(this);
     FPaintBox->setContextMenuPolicy(Qt::DefaultContextMenu);
+    InitView();
 
     FRepaintTimer = MakeTimer(10, false);
     FRepaintWaitTimer = MakeTimer(500, false);
@@ -133,6 +134,7 @@ void TPHPEdit::MaxLineLenChanged(int length) {
 }
 
 void TPHPEdit::TextChanged(int fromLine) {
+    ReCalcScrollRange();
     Rescan(fromLine);
 }
 
@@ -158,30 +160,21 @@ void TPHPEdit::SaveCommands() {
 }
 
 void TPHPEdit::ScrollCaretIntoView() {
-    const TPos c = FModel.FCaretPos;
-    if (c.Y < FStartLine || c.Y >= FEndLine - 1)
-        FVertScrollBar->setValue(std::max(0, c.Y - std::max(0, FEndLine - FStartLine - 2)));
-    SetCursor(c.X, c.Y);
+    ValignWindowIfCursorHide();
+    SetCursor(FModel.FCaretPos.X, FModel.FCaretPos.Y);
 }
 
 void TPHPEdit::SetCursor(int x, int y) {
     FModel.SetCursor(x, y);
-    // Keep the caret column in view horizontally.
-    const int visibleCols = std::max(1, FPaintBox->width() / std::max(1, FCharWidth));
-    if (x - 1 < FHorsStartPos)
-        FHorzScrollBar->setValue(std::max(0, x - 1));
-    else if (x > FHorsStartPos + visibleCols - 1)
-        FHorzScrollBar->setValue(x - visibleCols + 1);
+    AlignWindowIfCursorHide();
     WriteCaretStatus();
     Update();
 }
 
 void TPHPEdit::SetSelection(TPos from, TPos to) {
     FModel.SetSelection(from, to);
-    const int y = FModel.FCaretPos.Y;
-    if (y < FStartLine || y >= FEndLine)
-        FVertScrollBar->setValue(std::max(0, y - (FEndLine - FStartLine) / 2));
-    SetCursor(FModel.FCaretPos.X, y);
+    ValignWindowIfCursorHide();
+    SetCursor(FModel.FCaretPos.X, FModel.FCaretPos.Y);
 }
 
 void TPHPEdit::SelectAll() {
@@ -203,6 +196,7 @@ void TPHPEdit::StopCursor() {
 void TPHPEdit::Update() {
     FPaintBox->Invalidate();
     FNumBox->update();
+    FDebugBox->update();
 }
 
 void TPHPEdit::RepaintAll() {

@@ -12,6 +12,10 @@
 #include <QScrollBar>
 #include <QWidget>
 
+#include <functional>
+#include <memory>
+#include <vector>
+
 class QAction;
 class QTimer;
 class QTreeWidget;
@@ -21,12 +25,16 @@ namespace quillet {
 
 class TEditPaintBox;
 class TGutterBox;
+class TDocMap;
+struct TCellFonts;
+struct TFontMetric;
 
-// The editor's own scroll bar type; its look comes with the view code.
+// The editor's own scroll bar type: a plain bar on a white trough, whatever
+// the application's style draws elsewhere.
 class TEditScrollBar : public QScrollBar {
     Q_OBJECT
 public:
-    using QScrollBar::QScrollBar;
+    TEditScrollBar(Qt::Orientation orientation, QWidget* parent);
 };
 
 class TPHPEdit : public QWidget, public TEditHost {
@@ -103,7 +111,29 @@ public:
     int FDebugConnectionID = -1;
     int FDebugCurLine = -1;
     bool FSuspendTree = false;
-    QWidget* FDocMap = nullptr;
+    TDocMap* FDocMap = nullptr;
+    int DCount = 1; // digits of the line count the gutter was sized for
+    // Class View highlight and followed reference, painted over the text.
+    bool FFindTreeItem = false;
+    QString FFindTreeStr;
+    TState FFindTreeState = ScanNull;
+    bool FFollowRef = false;
+    int FFollowRefLine = -1;
+    int FFollowRefPosFrom = 0;
+    int FFollowRefPosTo = 0;
+    QString FFollowStr;
+    // Back-reference arrow in the number gutter.
+    int FBackDocID = -1;
+    int FBackY = -1;
+    int FBackRefY = -1;
+    bool FRefArrowBackActiv = false;
+    // Breakpoint lines, 1-based, in the order they were added.
+    std::vector<int> FDebugBreakPointArray;
+    QWidget* FScreenAnchorBox = nullptr;
+    // The main window's answer to a click on the back arrow: select the
+    // document with this ID and put its caret at column 1 of the line; false
+    // when that document is gone.
+    std::function<bool(int docID, int line)> FOnBackRef;
     QTreeWidget* FClassView = nullptr;
 
     // Children, in the order they are created.
@@ -134,6 +164,33 @@ public:
     void Paint(QPainter& p, const QSize& size) const;
     void NumPaint(QPainter& p, const QSize& size) const;
     void DebugPaint(QPainter& p, const QSize& size) const;
+    void NumMouseMove(int x, int y);
+    void NumClick();
+    // Draws bmp with its top-left corner at (x, y), leaving the pixels of
+    // colour clTransparent untouched.
+    static void DrawTransparentBmp(QPainter& cnv, int x, int y, const QImage& bmp,
+                                   const QColor& clTransparent);
+    // An invisible zero-size child at the caret that popups place themselves
+    // by; returns the number gutter's width.
+    int CreateScreenAnchorBox();
+    void FreeScreenAnchorBox();
+    int GetPaintWndHeight() const;
+    // The scroll bars keep their plain look after a style or size change.
+    void ScrollRepaint();
+
+    // Scrolling (EditScroll.cpp).
+    void ScrollTo(int y);
+    int GetVertScrollPos() const;
+    void ScrollLineUp();
+    void ScrollLineDown();
+    void ValignWindowIfCursorHide();
+    void AlignWindowIfCursorHide();
+    void ReCalcScrollRange();
+    void ReScale();
+    // Font name and metrics of the text area and the number gutter.
+    void SetEditFont(const QString& family, const TFontMetric& metric);
+    // Creates or destroys the document map beside the text.
+    void SetDocMap(bool on);
 
 protected:
     // TEditHost: the model's requests to the view.
@@ -159,6 +216,16 @@ private:
     TEditorModel FModel;
     TEditorCommands FCommands;
     QFont FTextFont;
+    // Glyph tables of the text font, plain and bold, built on first paint.
+    mutable std::shared_ptr<TCellFonts> FCellFonts;
+    const TCellFonts& CellFonts() const;
+    void PaintTreeItem(QPainter& p, const TStateRec& rec, const QString& line, int row,
+                       int width) const;
+    void PaintBlockEdges(QPainter& p) const;
+    void PaintSelection(QPainter& p, int width) const;
+    int FNumBoxWidth = 50;
+    void LayoutChildren();
+    void InitView();
 };
 
 } // namespace quillet

@@ -1,0 +1,175 @@
+// The View menu's switches, zoom and fonts, and the style configurator
+// command: each applies to every open editor at once, and new editors take
+// the current settings when they are created.
+#include "core/settings/DataFolder.h"
+#include "core/settings/ScreenScale.h"
+#include "ui/app/MainForm.h"
+#include "ui/editor/PHPEdit.h"
+#include "ui/editor/StyleConfigurator.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QEvent>
+#include <QFontDatabase>
+
+namespace quillet {
+
+namespace {
+
+// Runs a handler on every resize of the watched widget.
+class TResizeWatcher : public QObject {
+public:
+    TResizeWatcher(QObject* parent, std::function<void()> onResize)
+        : QObject(parent), FOnResize(std::move(onResize)) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override {
+        if (e->type() == QEvent::Resize)
+            FOnResize();
+        return QObject::eventFilter(watched, e);
+    }
+
+private:
+    std::function<void()> FOnResize;
+};
+
+} // namespace
+
+bool FontInstalled(const QString& family) {
+    // Free fonts made with the same metrics stand in for the two editor fonts
+    // on systems that do not ship them; no such font exists for Consolas.
+    static const QHash<QString, QStringList> standIns = {
+        {QStringLiteral("Courier New"),
+         {QStringLiteral("Liberation Mono"), QStringLiteral("Cousine")}},
+    };
+    const QStringList families = QFontDatabase::families();
+    if (families.contains(family))
+        return true;
+    for (const QString& s : standIns.value(family))
+        if (families.contains(s))
+            return true;
+    return false;
+}
+
+void TMainFormQLT::SetupViewSettings() {
+    // Fonts: the table for the screen scale of this moment, then the two
+    // items, disabled with a note when their font is missing.
+    AppFonts = AppFontNames;
+    FontAttr = MakeFontAttr(ScreenScale);
+    if (AppFontNo > 1)
+        AppFontNo = 0;
+    const std::array<QAction*, 2> fontItems = {itCourierNew, itConsolas};
+    for (int i = 0; i < 2; ++i) {
+        QAction* item = fontItems[size_t(i)];
+        const bool installed = FontInstalled(AppFonts[size_t(i)]);
+        item->setEnabled(installed);
+        if (!installed)
+            item->setText(AppFonts[size_t(i)] + QStringLiteral(" (not setup)"));
+    }
+    if (!fontItems[size_t(AppFontNo)]->isEnabled()) {
+        itCourierNew->setChecked(true);
+        AppFontNo = 0;
+    } else {
+        fontItems[size_t(AppFontNo)]->setChecked(true);
+    }
+
+    // Ctrl with the keypad's plus and minus keys.
+    ItZoomIn->setShortcut(
+        QKeySequence(QKeyCombination(Qt::ControlModifier | Qt::KeypadModifier, Qt::Key_Plus)));
+    ItZoomOut->setShortcut(
+        QKeySequence(QKeyCombination(Qt::ControlModifier | Qt::KeypadModifier, Qt::Key_Minus)));
+    connect(ItZoomIn, &QAction::triggered, this, &TMainFormQLT::ItZoomInClick);
+    connect(ItZoomOut, &QAction::triggered, this, &TMainFormQLT::ItZoomOutClick);
+    connect(itCourierNew, &QAction::triggered, this, [this] { FontItemClick(0); });
+    connect(itConsolas, &QAction::triggered, this, [this] { FontItemClick(1); });
+    connect(ItPageSeparator, &QAction::triggered, this, &TMainFormQLT::ItPageSeparatorClick);
+    connect(ItDocumentMap, &QAction::triggered, this, &TMainFormQLT::ItDocumentMapClick);
+    connect(ItBlockEdging, &QAction::triggered, this, &TMainFormQLT::ItBlockEdgingClick);
+    connect(ItStyleConfigurator, &QAction::triggered, this,
+            &TMainFormQLT::ItStyleConfiguratorClick);
+    centralWidget()->installEventFilter(new TResizeWatcher(this, [this] { MainPanelResize(); }));
+
+    // The styles: the one selected at the last close becomes active.
+    StyleConfigurator = new TStyleConfiguratorForm(DataFolder(), this);
+    StyleConfigurator->FOnApply = [this] {
+        for (TPHPEdit* e : PHPEdits)
+            if (e)
+                e->Update();
+    };
+}
+
+void TMainFormQLT::ApplyViewSettings(TPHPEdit* edit) {
+    edit->SetEditFont(AppFonts[size_t(AppFontNo)], FontMetricOf(FontAttr, AppFontNo, ZoomVal));
+    edit->FSepLinePaint = ShowSepLine;
+    edit->FBlockEdgingPaint = ShowBlockEdging;
+    edit->SetDocMap(ShowDocMap);
+}
+
+void TMainFormQLT::ApplyFontToAll() {
+    // Every document, also when the step did not change.
+    for (TPHPEdit* e : PHPEdits)
+        if (e)
+            e->SetEditFont(AppFonts[size_t(AppFontNo)], FontMetricOf(FontAttr, AppFontNo, ZoomVal));
+}
+
+void TMainFormQLT::ItZoomInClick() {
+    if (ZoomVal < ZoomMax)
+        ++ZoomVal;
+    ApplyFontToAll();
+}
+
+void TMainFormQLT::ItZoomOutClick() {
+    if (ZoomVal >= ZoomMin + 1)
+        --ZoomVal;
+    ApplyFontToAll();
+}
+
+void TMainFormQLT::FontItemClick(int fontNo) {
+    (fontNo == 0 ? itCourierNew : itConsolas)->setChecked(true);
+    AppFontNo = fontNo;
+    ApplyFontToAll();
+}
+
+void TMainFormQLT::ItPageSeparatorClick() {
+    ShowSepLine = !ShowSepLine;
+    ItPageSeparator->setChecked(ShowSepLine);
+    for (TPHPEdit* e : PHPEdits) {
+        if (e) {
+            e->FSepLinePaint = ShowSepLine;
+            e->Update();
+        }
+    }
+}
+
+void TMainFormQLT::ItBlockEdgingClick() {
+    ShowBlockEdging = !ShowBlockEdging;
+    ItBlockEdging->setChecked(ShowBlockEdging);
+    for (TPHPEdit* e : PHPEdits) {
+        if (e) {
+            e->FBlockEdgingPaint = ShowBlockEdging;
+            e->Update();
+        }
+    }
+}
+
+void TMainFormQLT::ItDocumentMapClick() {
+    ShowDocMap = !ShowDocMap;
+    ItDocumentMap->setChecked(ShowDocMap);
+    for (TPHPEdit* e : PHPEdits)
+        if (e)
+            e->SetDocMap(ShowDocMap);
+}
+
+void TMainFormQLT::ItStyleConfiguratorClick() {
+    StyleConfigurator->show();
+    StyleConfigurator->raise();
+    StyleConfigurator->activateWindow();
+}
+
+void TMainFormQLT::MainPanelResize() {
+    for (TPHPEdit* e : PHPEdits)
+        if (e)
+            e->ScrollRepaint();
+}
+
+} // namespace quillet

@@ -1,0 +1,233 @@
+// Painting of the text area, the number gutter and the breakpoint strip.
+// The text area's marks (background, selection, highlights, caret, page
+// separator, debug line) go on in not-xor mode: over the white panel a fill
+// of colour C shows C, over text it tints and keeps the text legible.
+#include "core/settings/ScreenScale.h"
+#include "ui/editor/CellText.h"
+#include "ui/editor/DocMap.h"
+#include "ui/editor/EditPaintBox.h"
+#include "ui/editor/PHPEdit.h"
+
+#include <QPainter>
+
+namespace quillet {
+
+namespace {
+
+const QColor CaretColor(0x00, 0x80, 0x00);
+const QColor SeparatorColor(0xC0, 0xC0, 0xC0);
+const QColor TreeItemColor(0xE6, 0xE6, 0xE6);
+const QColor DebugLineColor(0xFF, 0xD9, 0xE6);
+const QColor LinkColor(0x00, 0x00, 0xFF);
+const QColor EdgeColors[4] = {QColor(0xFF, 0xA0, 0xA0), QColor(0x8D, 0xA8, 0xCB),
+                              QColor(0xFF, 0xB0, 0x62), QColor(0x59, 0xFF, 0x59)};
+const QColor GutterColor(0xD7, 0xD7, 0xD7);
+const QColor GutterBorderColor(0xC0, 0xC0, 0xC0);
+const QColor GutterNumberColor(0xFF, 0xFF, 0xFF);
+
+// Characters after an outline item that end its name: tab, line feed,
+// carriage return and ASCII punctuation except the underscore.
+bool EndsTreeItem(char16_t c) {
+    return c == 9 || c == 10 || c == 13 || (c >= 32 && c <= 47) || (c >= 58 && c <= 64) ||
+           (c >= 91 && c <= 94) || c == 96 || (c >= 123 && c <= 126);
+}
+
+} // namespace
+
+const TCellFonts& TPHPEdit::CellFonts() const {
+    if (!FCellFonts || FCellFonts->Font[0].family() != FTextFont.family() ||
+        FCellFonts->Font[0].pointSize() != FTextFont.pointSize())
+        FCellFonts = std::make_shared<TCellFonts>(FTextFont);
+    return *FCellFonts;
+}
+
+void TPHPEdit::DrawCaret(QPainter& p, const QColor& color) const {
+    const int x = (FModel.FCaretPos.X - FHorsStartPos) * FCharWidth;
+    const int y = (FModel.FCaretPos.Y - FStartLine) * FLineHeight;
+    NotXorRect(p, x - 1, y, x + 1, y + FLineHeight, color);
+}
+
+void TPHPEdit::Paint(QPainter& p, const QSize& size) const {
+    const int H = FHorsStartPos;
+    const int CW = FCharWidth;
+    const int LH = FLineHeight;
+    const int W = size.width();
+    const TActiveStyle& style = ActiveStyle();
+
+    // The panel erases to white; the class 0 fill goes over it.
+    p.fillRect(QRect(QPoint(0, 0), size), FFonColor);
+    NotXorRect(p, 0, 0, W, size.height(), ToQColor(style.ColorAr[ccBackground]));
+
+    const TScanner& scanner = FModel.FScanner;
+    const TStateArray& records = scanner.FLineStateAr;
+    TCellPainter cells(p, CellFonts(), CW, LH);
+    TState predstate = ScanNormal;
+    const int lastLine = std::min({FEndLine, FModel.GetLineCount(), int(records.size())});
+    bool anyLine = false;
+    for (int L = FStartLine; L < lastLine; ++L) {
+        const int row = L - FStartLine;
+        const TStateRec& rec = records[size_t(L)];
+        const QString& line = FModel.Line(L);
+        if (!cells.PaintLine(rec, line, H, row, W, predstate, &StateClass)) {
+            // Not scanned yet: the next repaint completes the picture.
+            if (anyLine)
+                PaintBlockEdges(p);
+            return;
+        }
+        anyLine = true;
+        if (FFindTreeItem && !FFindTreeStr.isEmpty())
+            PaintTreeItem(p, rec, line, row, W);
+        if (FFollowRef && L == FFollowRefLine) {
+            const int x = (FFollowRefPosFrom - H) * CW;
+            cells.Draw(FFollowStr, 0, int(FFollowStr.size()), x, row * LH, LinkColor, false,
+                       ToQColor(style.ColorAr[ccBackground]));
+            const int under = row * LH + CellFonts().Ascent + 1;
+            p.fillRect(x, under, int(FFollowStr.size()) * CW, 1, LinkColor);
+        }
+    }
+    // Drawn once after the text rather than after every line: the finished
+    // picture is the same, all edges on top of text and highlights.
+    if (anyLine)
+        PaintBlockEdges(p);
+    FPaintBox->setCursor(FFollowRef ? Qt::PointingHandCursor : Qt::IBeamCursor);
+
+    DrawCaret(p, CaretColor);
+    PaintSelection(p, W);
+    if (FSepLinePaint) {
+        const int x = (81 - H) * CW;
+        NotXorRect(p, x, 0, x + 1, size.height(), SeparatorColor);
+    }
+    if (FDocMap)
+        FDocMap->Update();
+    if (FDebugCurLine != -1) {
+        const int y = (FDebugCurLine - FStartLine - 1) * LH;
+        NotXorRect(p, 0, y, W, y + LH, DebugLineColor);
+    }
+}
+
+void TPHPEdit::PaintTreeItem(QPainter& p, const TStateRec& rec, const QString& line, int row,
+                             int width) const {
+    const int len = int(FFindTreeStr.size());
+    const int last = std::min(int(rec.Max), rec.Capacity() - 1);
+    qsizetype at = line.indexOf(FFindTreeStr, 0, Qt::CaseSensitive);
+    while (at >= 0) {
+        const int P = int(at) + 1;
+        int k = 0;
+        while (k <= last && rec.J(k) <= P)
+            ++k;
+        const int after = P + len; // column of the character after the name
+        const bool ends = after > int(line.size()) || EndsTreeItem(line[after - 1].unicode());
+        if (k > 0 && k <= last + 1 && rec.Pos(k - 1) == FFindTreeState && ends) {
+            const int x = (P - FHorsStartPos) * FCharWidth;
+            if (x <= width)
+                NotXorRect(p, x, row * FLineHeight, x + len * FCharWidth, (row + 1) * FLineHeight,
+                           TreeItemColor);
+        }
+        at = line.indexOf(FFindTreeStr, at + len, Qt::CaseSensitive);
+    }
+}
+
+void TPHPEdit::PaintBlockEdges(QPainter& p) const {
+    if (!FBlockEdgingPaint)
+        return;
+    const TScanner& s = FModel.FScanner;
+    const int H = FHorsStartPos;
+    const int half = FCharWidth / 2;
+    auto edges = [&](const TCurlBlockArray& arr, int count) {
+        count = std::min(count, int(arr.size()));
+        for (int i = 0; i < count; ++i) {
+            const TCurlBlockRec& b = arr[size_t(i)];
+            if (!b.Visit || b.BBegin.Y == b.BEnd.Y)
+                continue;
+            const bool inView = (b.BBegin.Y >= FStartLine && b.BBegin.Y <= FEndLine) ||
+                                (b.BEnd.Y >= FStartLine && b.BEnd.Y <= FEndLine) ||
+                                (b.BBegin.Y <= FStartLine && b.BEnd.Y >= FEndLine);
+            if (!inView)
+                continue;
+            const int m = b.Level % 4;
+            if (m < 0)
+                continue; // the pen keeps its colour: no edge of its own
+            const QColor& c = EdgeColors[m];
+            const int xe = (b.BEnd.X - H) * FCharWidth;
+            const int yb = (b.BEnd.Y - FStartLine + 1) * FLineHeight;
+            const int yt = (b.BBegin.Y - FStartLine) * FLineHeight - 1;
+            const int xl = xe - half;
+            p.fillRect(xl, yb, 2 * half, 1, c);
+            p.fillRect(xl, yt, 1, yb - yt + 1, c);
+            p.fillRect(xl, yt, 2 * half, 1, c);
+        }
+    };
+    edges(s.FCurlBlockArrayPHP, s.FNewCurlPosPHP);
+    edges(s.FCurlBlockArrayJS, s.FNewCurlPosJS);
+}
+
+void TPHPEdit::PaintSelection(QPainter& p, int width) const {
+    const TSelRange& sel = FModel.FSelectedRange;
+    TPos a = sel.Anchor;
+    TPos e = sel.End;
+    if (e.Y < a.Y)
+        std::swap(a, e);
+    const int H = FHorsStartPos;
+    const int CW = FCharWidth;
+    const int LH = FLineHeight;
+    const QColor c = ToQColor(ActiveStyle().ColorAr[ccSelection]);
+    auto y = [&](int L) { return (L - FStartLine) * LH; };
+    if (a.Y == e.Y) {
+        NotXorRect(p, (a.X - H) * CW, y(a.Y), (e.X - H) * CW, y(e.Y) + LH, c);
+        return;
+    }
+    NotXorRect(p, (a.X - H) * CW, y(a.Y), width, y(a.Y) + LH, c);
+    NotXorRect(p, 0, y(e.Y), (e.X - H) * CW, y(e.Y) + LH, c);
+    NotXorRect(p, 0, y(a.Y) + LH, width, y(e.Y), c);
+}
+
+void TPHPEdit::NumPaint(QPainter& p, const QSize& size) const {
+    const int Wn = size.width();
+    p.fillRect(QRect(QPoint(0, 0), size), GutterColor);
+    p.fillRect(Wn - 1, 0, 1, size.height(), GutterBorderColor);
+    const int margin = (ScreenScale == 1.25 || ScreenScale == 1.5) ? 0 : 5;
+    TCellPainter cells(p, CellFonts(), FCharWidth, FLineHeight);
+    const int last = std::min(FEndLine, FModel.GetLineCount());
+    static const QImage backRef(QStringLiteral(":/images/BACKREF.png"));
+    for (int L = FStartLine; L < last; ++L) {
+        const int row = L - FStartLine;
+        const QString n = QString::number(L + 1);
+        const int x = Wn - int(n.size()) * FCharWidth - margin;
+        cells.Draw(n, 0, int(n.size()), x, row * FLineHeight, GutterNumberColor, false,
+                   GutterColor);
+        if (L == FBackRefY)
+            DrawTransparentBmp(p, 3, row * FLineHeight + 3, backRef, Qt::black);
+    }
+}
+
+void TPHPEdit::DebugPaint(QPainter& p, const QSize& size) const {
+    p.fillRect(QRect(QPoint(0, 0), size), QColor(192, 192, 192));
+    p.setPen(QColor(255, 0, 0));
+    p.setBrush(QColor(255, 0, 0));
+    const int F = FVertScrollBar->value();
+    const int LH = FLineHeight;
+    for (int N : FDebugBreakPointArray) {
+        const int top = (N - 1 - F) * LH + 3;
+        const int bottom = (N - F) * LH - 3;
+        if (bottom < 0 || top > size.height())
+            continue;
+        p.drawEllipse(QRect(QPoint(3, top), QPoint(LH - 3 - 1, bottom - 1)));
+    }
+}
+
+void TPHPEdit::DrawTransparentBmp(QPainter& cnv, int x, int y, const QImage& bmp,
+                                  const QColor& clTransparent) {
+    if (bmp.isNull())
+        return;
+    QImage img = bmp.convertToFormat(QImage::Format_ARGB32);
+    const QRgb key = clTransparent.rgb();
+    for (int row = 0; row < img.height(); ++row) {
+        auto* px = reinterpret_cast<QRgb*>(img.scanLine(row));
+        for (int col = 0; col < img.width(); ++col)
+            if ((px[col] | 0xFF000000u) == key)
+                px[col] = 0;
+    }
+    cnv.drawImage(x, y, img);
+}
+
+} // namespace quillet

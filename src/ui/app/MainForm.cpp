@@ -142,10 +142,6 @@ void TMainFormQLT::CreateMenus() {
     edit->addSeparator();
     ItSelectAll = edit->addAction(QStringLiteral("Select All"));
     ItSelectAll->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_A));
-    connect(ItSelectAll, &QAction::triggered, this, [this] {
-        if (TPHPEdit* e = ActiveEdit())
-            e->SelectAll();
-    });
 
     QMenu* search = menuBar()->addMenu(QStringLiteral("Search"));
     ItFind = search->addAction(QStringLiteral("Find..."));
@@ -233,14 +229,25 @@ void TMainFormQLT::CreateMenus() {
     pmDelete = PopupMenu->addAction(QStringLiteral("Delete"));
     PopupMenu->addSeparator();
     pmSelectAll = PopupMenu->addAction(QStringLiteral("Select All"));
-    // Each context-menu entry only triggers the main menu item of its name.
-    connect(pmSelectAll, &QAction::triggered, ItSelectAll, &QAction::trigger);
+    ConnectEditCommands();
 
     // Not built yet: they stay disabled.
-    MarkUnbuilt({ItSave,    ItSaveAs,    ItSaveAll,      ItCloseAll, ItPrint,     ItUndo,
-                 ItRedo,    ItCut,       ItCopy,         ItPaste,    ItDelete,    ItFind,
-                 ItReplace, ItClassView, ItFileExplorer, ItDebugger, quilletHelp, langEn,
-                 langRu,    about,       pmCut,          pmCopy,     pmPaste,     pmDelete});
+    MarkUnbuilt({
+        ItSave,
+        ItSaveAs,
+        ItSaveAll,
+        ItCloseAll,
+        ItPrint,
+        ItFind,
+        ItReplace,
+        ItClassView,
+        ItFileExplorer,
+        ItDebugger,
+        quilletHelp,
+        langEn,
+        langRu,
+        about,
+    });
     for (QAction* a : EncodingItems)
         MarkUnbuilt({a});
     for (QAction* a : EncodingToItems)
@@ -313,6 +320,14 @@ bool TMainFormQLT::eventFilter(QObject* watched, QEvent* event) {
     switch (int(event->type())) {
     case QEvent::KeyPress:
         BeginUserEdit = true;
+        [[fallthrough]];
+    case QEvent::ShortcutOverride:
+        if (AppKeyHook(watched, static_cast<QKeyEvent*>(event)))
+            return true;
+        break;
+    case QEvent::ContextMenu:
+        if (ShowEditorPopup(watched, event))
+            return true;
         break;
     case QEvent::MouseButtonPress: {
         const auto* me = static_cast<QMouseEvent*>(event);

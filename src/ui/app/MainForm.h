@@ -15,6 +15,7 @@
 #include <vector>
 
 class QAction;
+class QKeyEvent;
 class QActionGroup;
 class QMenu;
 class QTimer;
@@ -94,6 +95,27 @@ public:
     // A path handed over by a second start.
     void ReceivePath(const QString& path);
 
+    // Edit commands (EditCommands.cpp); the context-menu entries only
+    // trigger the main menu item of the same name.
+    void ItUndoClick();
+    void ItRedoClick();
+    void ItCutClick();
+    void ItCopyClick();
+    void ItPasteClick();
+    void ItDeleteClick();
+    void ItSelectAllClick();
+    void pmCutClick();
+    void pmCopyClick();
+    void pmPasteClick();
+    void pmDeleteClick();
+    void pmSelectAllClick();
+    // The application-wide key handling that comes before the menu
+    // shortcuts and the editor (KeyHook.cpp); true when the key is
+    // swallowed.
+    bool AppKeyHook(QObject* watched, QKeyEvent* e);
+    // The text area's context menu is the main window's popup menu.
+    bool ShowEditorPopup(QObject* watched, QEvent* e);
+
     // Commands, public for the tool buttons, shortcuts and tests.
     QAction *ItNew, *ItOpen, *ItSave, *ItSaveAs, *ItSaveAll, *ItClose, *ItCloseAll, *ItPrint,
         *ItExit;
@@ -139,6 +161,7 @@ protected:
 
 private:
     void CreateMenus();
+    void ConnectEditCommands();
     void CreateToolBars();
     // The font table and items, the style configurator and the view commands.
     void SetupViewSettings();

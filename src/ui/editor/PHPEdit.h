@@ -84,6 +84,25 @@ public:
     void StopCursor();
     void Update(); // repaints the text area and the line numbers
 
+    // Input (EditInput.cpp): keys and the mouse in the text area, as the
+    // platform's events are translated into them.
+    bool FInDBlClick = false; // the current press belongs to a double click
+    bool FSRMove = false;     // a press in the text area awaits its release
+    int FMouseX = 0;
+    int FMouseY = 0;
+    void KeyDown(int key, Qt::KeyboardModifiers shift);
+    void KeyPress(QChar key);
+    void KeyUp();
+    void MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
+    void MouseMove(Qt::KeyboardModifiers shift, int x, int y);
+    void MouseUp();
+    void DblClick();
+    // Keys the completion list passes on: no modifiers.
+    void SendKeyDown(int key) { KeyDown(key, Qt::NoModifier); }
+    void SendKeyPress(QChar ch) { KeyPress(ch); }
+    // Scrolls the text by whole lines (negative: up); the caret stays.
+    void ScrollByLines(int delta);
+
     // A scan pass is running; the workspace destroys the editor only when it
     // is not.
     bool InScan() const { return FModel.FScanner.InScan; }
@@ -204,6 +223,13 @@ protected:
     void SaveCommands() override;
 
     void resizeEvent(QResizeEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+    void keyReleaseEvent(QKeyEvent* e) override;
+    void wheelEvent(QWheelEvent* e) override;
+    // Tab is a key of the text, not a move to the next control.
+    bool focusNextPrevChild(bool) override { return false; }
+    // The text area's mouse events come here.
+    bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
     void SetEnabled(QAction* a, bool on);
@@ -212,6 +238,11 @@ private:
     void VertScroll(int value);
     void HorzScroll(int value);
     void RepaintAll();
+
+    void InitInput();
+    void MoveCaretKey(int key, Qt::KeyboardModifiers shift);
+    void ClampSelection();
+    int FWheelRest = 0; // a part of a wheel notch not yet scrolled
 
     TEditorModel FModel;
     TEditorCommands FCommands;

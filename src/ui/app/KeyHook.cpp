@@ -1,0 +1,93 @@
+// The application-wide key handling: every key press of the program passes
+// here before the menu shortcuts and the focused control see it.
+#include "ui/app/MainForm.h"
+#include "ui/editor/PHPEdit.h"
+
+#include <QAction>
+#include <QKeyEvent>
+#include <QPointer>
+
+namespace quillet {
+
+namespace {
+
+// A key event travels from the window to the focus widget and, while it is
+// ignored, on to that widget's parents; the filter sees each stop. The hook
+// acts at the first widget only.
+struct TKeyTrail {
+    const QEvent* Event = nullptr;
+    QEvent::Type Type = QEvent::None;
+    QPointer<QWidget> Receiver;
+};
+TKeyTrail KeyTrail;
+
+bool FirstStop(QWidget* w, const QKeyEvent* e) {
+    if (KeyTrail.Event == e && KeyTrail.Type == e->type() && KeyTrail.Receiver &&
+        KeyTrail.Receiver != w && w->isAncestorOf(KeyTrail.Receiver))
+        return false;
+    KeyTrail = TKeyTrail{e, e->type(), w};
+    return true;
+}
+
+} // namespace
+
+bool TMainFormQLT::AppKeyHook(QObject* watched, QKeyEvent* e) {
+    if (!watched->isWidgetType())
+        return false; // the window passes it on to its focus widget
+    auto* w = static_cast<QWidget*>(watched);
+    if (!FirstStop(w, e))
+        return false;
+    BeginUserEdit = true;
+
+    // The rows below are for keys typed into this window: a key in a dialog
+    // (a file name field, say) never edits the document behind it.
+    TPHPEdit* edit = ActiveEdit();
+    if (!edit || w->window() != this)
+        return false;
+
+    // While the scan pass has not reached the caret line the key is
+    // dropped, menu shortcuts included.
+    if (edit->CurrentScanLineNo() < edit->Model().FCaretPos.Y) {
+        e->accept();
+        return true;
+    }
+    if (e->type() != QEvent::KeyPress)
+        return false;
+
+    const Qt::KeyboardModifiers mods =
+        e->modifiers() & (Qt::ControlModifier | Qt::ShiftModifier | Qt::AltModifier);
+    const bool keypad = e->modifiers() & Qt::KeypadModifier;
+    const int key = e->key();
+    constexpr Qt::KeyboardModifiers ctrlShift = Qt::ControlModifier | Qt::ShiftModifier;
+
+    if (key == Qt::Key_Delete && !(mods & (Qt::ControlModifier | Qt::AltModifier))) {
+        // With a selection the Delete command takes the key; without one
+        // the character right of the caret goes, and the key goes on to
+        // the editor.
+        if (!edit->TextSelected())
+            edit->Model().DeleteChar();
+        return false;
+    }
+    if (mods == ctrlShift && (key == Qt::Key_U || key == Qt::Key_I)) {
+        if (key == Qt::Key_U)
+            edit->Model().ShiftBlockLeft();
+        else
+            edit->Model().ShiftBlockRight();
+        edit->Update();
+        return true;
+    }
+    if (mods == Qt::ControlModifier && (key == Qt::Key_Up || key == Qt::Key_Down)) {
+        if (key == Qt::Key_Up)
+            edit->ScrollLineUp();
+        else
+            edit->ScrollLineDown();
+        return true;
+    }
+    if (mods == Qt::ControlModifier && keypad && (key == Qt::Key_Plus || key == Qt::Key_Minus)) {
+        (key == Qt::Key_Plus ? ItZoomIn : ItZoomOut)->trigger();
+        return true;
+    }
+    return false;
+}
+
+} // namespace quillet

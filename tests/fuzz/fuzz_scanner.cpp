@@ -4,6 +4,7 @@
 #include "core/syntax/Scanner.h"
 #include "core/text/DocumentFile.h"
 
+#include <cstdio>
 #include <cstdlib>
 
 using namespace quillet;
@@ -37,7 +38,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size) {
     fresh.FScanMode = mode;
     fresh.PrepareForLoad();
     fresh.GoScan();
-    if (scanner.Dump() != fresh.Dump())
+    if (scanner.Dump() != fresh.Dump()) {
+        // Say where they part, so a crash file is a readable report.
+        const QStringList a = scanner.Dump().split(u'\n'), b = fresh.Dump().split(u'\n');
+        for (int i = 0; i < std::min(a.size(), b.size()); ++i)
+            if (a[i] != b[i]) {
+                fprintf(stderr, "mode %d, line %d\nincremental: %s\nfresh:       %s\n", int(mode),
+                        i, qPrintable(a[i]), qPrintable(b[i]));
+                break;
+            }
         std::abort();
+    }
     return 0;
 }

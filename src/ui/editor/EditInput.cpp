@@ -19,14 +19,14 @@ bool IsWordChar(QChar c) {
 }
 
 // Whether a key event is a character message: printable text, and of the
-// control characters only Backspace, Tab, Enter and Escape. Ctrl with a
-// letter is a command, never text (it would otherwise replace a selection);
-// Ctrl with Alt is AltGr on some keyboards and types.
+// control characters only Backspace, Tab, Enter and Escape. Ctrl or Alt with
+// a key is a command, never text (it would otherwise replace a selection);
+// Ctrl with Alt together is AltGr on some keyboards and types.
 bool IsCharMessage(const QKeyEvent* e) {
     if (e->text().isEmpty())
         return false;
-    const Qt::KeyboardModifiers m = e->modifiers();
-    if ((m & Qt::ControlModifier) && !(m & Qt::AltModifier))
+    const Qt::KeyboardModifiers m = e->modifiers() & (Qt::ControlModifier | Qt::AltModifier);
+    if (m == Qt::ControlModifier || m == Qt::AltModifier)
         return false;
     const char16_t u = e->text().front().unicode();
     if (u < 32)

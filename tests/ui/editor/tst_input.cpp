@@ -6,7 +6,11 @@
 
 #include <QAction>
 #include <QClipboard>
+#include <QDialog>
 #include <QGuiApplication>
+#include <QLineEdit>
+#include <QMenu>
+#include <QSignalSpy>
 #include <QTimer>
 #include <QtTest>
 
@@ -202,6 +206,11 @@ private slots:
             << "cd" << TPos{1, 0};
         QTest::newRow("Ctrl with a letter types nothing")
             << "ab" << TPos{2, 0} << TKeys{Qt::ControlModifier | Qt::Key_B} << "ab" << TPos{2, 0};
+        QTest::newRow("Alt with a letter types nothing")
+            << "ab" << TPos{2, 0} << TKeys{Qt::AltModifier | Qt::Key_B} << "ab" << TPos{2, 0};
+        QTest::newRow("Ctrl+Alt (AltGr) types")
+            << "ab" << TPos{2, 0} << TKeys{Qt::ControlModifier | Qt::AltModifier | Qt::Key_Q}
+            << "aqb" << TPos{3, 0};
     }
     void typing() {
         QFETCH(QString, text);
@@ -414,12 +423,64 @@ private slots:
         QTest::keyClicks(FEdit, QStringLiteral("x"));
         QTest::keyClick(FEdit, Qt::Key_Delete);
         QTest::keyClick(FEdit, Qt::Key_Right);
+        // Menu shortcuts too.
+        QTest::keyClick(FEdit, Qt::Key_A, Qt::ControlModifier);
+        QVERIFY(!FEdit->TextSelected());
         QCOMPARE(Lines(M()), QStringLiteral("ab|cd|ef"));
         QCOMPARE(M().FCaretPos, (TPos{1, 2}));
         QVERIFY(!FEdit->Modified());
         M().FScanner.LineNo = 3;
         QTest::keyClicks(FEdit, QStringLiteral("x"));
         QCOMPARE(Lines(M()), QStringLiteral("ab|cd|xef"));
+    }
+
+    void zoomKeysTriggerTheCommands() {
+        QSignalSpy zoomIn(FForm->ItZoomIn, &QAction::triggered);
+        QSignalSpy zoomOut(FForm->ItZoomOut, &QAction::triggered);
+        QTest::keyClick(FEdit, Qt::Key_Plus, Qt::ControlModifier | Qt::KeypadModifier);
+        QTest::keyClick(FEdit, Qt::Key_Minus, Qt::ControlModifier | Qt::KeypadModifier);
+        QTest::keyClick(FEdit, Qt::Key_Minus, Qt::ControlModifier | Qt::KeypadModifier);
+        QCOMPARE(zoomIn.count(), 1);
+        QCOMPARE(zoomOut.count(), 2);
+        QCOMPARE(Lines(M()), QString());
+    }
+
+    void contextMenuKeepsTheSelection() {
+        SetText(QStringLiteral("abc def"));
+        QWidget* box = FEdit->FPaintBox;
+        QTest::mousePress(box, Qt::LeftButton, {}, CellPoint(1, 0));
+        QTest::mouseMove(box, CellPoint(4, 0));
+        QTest::mouseRelease(box, Qt::LeftButton, {}, CellPoint(4, 0));
+        QTest::mousePress(box, Qt::RightButton, {}, CellPoint(6, 0));
+        QContextMenuEvent menu(QContextMenuEvent::Mouse, CellPoint(6, 0),
+                               box->mapToGlobal(CellPoint(6, 0)));
+        QApplication::sendEvent(box, &menu);
+        QTest::mouseRelease(box, Qt::RightButton, {}, CellPoint(6, 0));
+        QTRY_VERIFY(FForm->PopupMenu->isVisible());
+        QCOMPARE(FEdit->GetSelectedText(), QStringLiteral("abc"));
+        QVERIFY(FForm->pmCut->isEnabled());
+        FForm->pmCut->trigger();
+        FForm->PopupMenu->close();
+        QCOMPARE(Lines(M()), QStringLiteral(" def"));
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("abc"));
+    }
+
+    // A key typed into a dialog over the window (a file name field, say)
+    // never edits the document behind it.
+    void keysInADialogLeaveTheDocument() {
+        SetText(QStringLiteral("abc"), TPos{1, 0});
+        QDialog dialog(FForm);
+        auto* field = new QLineEdit(&dialog);
+        field->setText(QStringLiteral("name"));
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowActive(&dialog));
+        field->setFocus();
+        QTest::keyClick(field, Qt::Key_Home);
+        QTest::keyClick(field, Qt::Key_Delete);
+        QTest::keyClick(field, Qt::Key_I, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(field->text(), QStringLiteral("ame"));
+        QCOMPARE(Lines(M()), QStringLiteral("abc"));
+        QVERIFY(!FEdit->Modified());
     }
 
     void tabStaysInTheEditor() {

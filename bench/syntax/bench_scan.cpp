@@ -1,100 +1,44 @@
-// Scan speed on a large PHP document: load (line split) + full scan, MB/s,
-// the rescan after a one-character edit on line 10, and the memory of the
-// line records. Usage: bench_scan [PHP file or folder ...]; folders give
-// their *.php files in sorted path order, concatenated up to 50,000 lines.
-// Without arguments it reads /usr/share/wordpress when installed and
-// otherwise scans a generated mix of PHP, HTML, CSS and JavaScript.
+// Scan speed on real files: per file, load (the editor's own loader:
+// encoding test, line split, tabs to blanks) + full scan, MB/s, bytes of
+// line records per line, and the full rescan after a one-character edit on
+// line 10. Times are the median of several runs in this thread's CPU time,
+// which a loaded machine disturbs far less than the wall clock.
+//
+// Usage: bench_scan [--runs N] FILE... | @LIST
+// A file's mode follows its extension (.js, .css, .html/.htm, .xml, .txt;
+// PHP otherwise). @LIST reads the file names from LIST, one per line, as
+// bench/syntax/make-corpus.sh writes it.
+#include "bench/common/BenchUtil.h"
+
 #include "core/syntax/KeywordLists.h"
 #include "core/syntax/Scanner.h"
+#include "core/text/DocumentFile.h"
+#include "core/text/Errors.h"
 #include "core/text/StringList.h"
 
 #include <QCoreApplication>
-#include <QDir>
-#include <QDirIterator>
-#include <QFile>
+#include <QFileInfo>
 
-#include <algorithm>
 #include <cstdio>
-#include <ctime>
 
 using namespace quillet;
+using namespace quillet::bench;
 
 namespace {
 
-constexpr int kTargetLines = 50000;
-
-QString Generated() {
-    const QString block = QStringLiteral(
-        "<?php\n"
-        "/**\n * A record of the shop's catalogue.\n */\n"
-        "class Item%1 extends Base {\n"
-        "    private $name = 'item %1';\n"
-        "    public function render($args = array()) {\n"
-        "        $out = \"<div class=\\\"item\\\">\" . htmlspecialchars($this->name);\n"
-        "        foreach ($args as $k => $v) { // each argument\n"
-        "            $out .= sprintf('%s=%s', $k, str_repeat($v, 2));\n"
-        "        }\n"
-        "        return $out . '</div>';\n"
-        "    }\n"
-        "}\n"
-        "?>\n"
-        "<div id=\"item-%1\" class=\"box\" onclick=\"show(%1)\">\n"
-        "  <a href=\"<?php echo $url; ?>\" title='Item'>Item %1</a>\n"
-        "</div>\n"
-        "<style>\n.box { color: #333; font-size: 12px; margin: 0 auto; }\n</style>\n"
-        "<script type=\"text/javascript\">\n"
-        "function show(n) {\n"
-        "  var el = document.getElementById('item-' + n); /* find it */\n"
-        "  if (el) { el.style.display = \"block\"; Math.floor(n / 2); }\n"
-        "}\n"
-        "</script>\n");
-    QString text;
-    for (int i = 0; text.count(QLatin1Char('\n')) < kTargetLines; ++i)
-        text += block.arg(i);
-    return text;
-}
-
-QString FromPaths(const QStringList& paths) {
-    QStringList files;
-    for (const QString& p : paths) {
-        if (QFileInfo(p).isDir()) {
-            QDirIterator it(p, {QStringLiteral("*.php")}, QDir::Files,
-                            QDirIterator::Subdirectories);
-            while (it.hasNext())
-                files << it.next();
-        } else {
-            files << p;
-        }
-    }
-    std::sort(files.begin(), files.end());
-    QString text;
-    qsizetype lines = 0;
-    for (const QString& f : files) {
-        QFile file(f);
-        if (!file.open(QIODevice::ReadOnly))
-            continue;
-        const QString part = QString::fromUtf8(file.readAll());
-        text += part;
-        if (!part.endsWith(QLatin1Char('\n')))
-            text += QLatin1Char('\n');
-        lines += part.count(QLatin1Char('\n')) + 1;
-        if (lines >= kTargetLines)
-            break;
-    }
-    return text;
-}
-
-// The loader's share of the work that concerns the scanner: lines without
-// their breaks and tabs as two blanks.
-QStringList SplitLines(const QString& text) {
-    QStringList lines = text.split(QLatin1Char('\n'));
-    for (QString& l : lines) {
-        if (l.endsWith(QLatin1Char('\r')))
-            l.chop(1);
-        if (l.contains(QLatin1Char('\t')))
-            l.replace(QLatin1Char('\t'), QStringLiteral("  "));
-    }
-    return lines;
+TScanMode ModeOf(const QString& path) {
+    const QString ext = QFileInfo(path).suffix().toLower();
+    if (ext == QLatin1String("js"))
+        return smJS;
+    if (ext == QLatin1String("css"))
+        return smCSS;
+    if (ext == QLatin1String("html") || ext == QLatin1String("htm"))
+        return smHTML;
+    if (ext == QLatin1String("xml"))
+        return smXML;
+    if (ext == QLatin1String("txt"))
+        return smTXT;
+    return smPHP;
 }
 
 double RecordBytesPerLine(const TStateArray& ar) {
@@ -104,59 +48,71 @@ double RecordBytesPerLine(const TStateArray& ar) {
     return bytes / double(ar.size());
 }
 
-// Milliseconds of this thread's CPU time: on a shared machine the wall
-// clock also counts the time other processes hold the cores.
-double CpuMs() {
-    timespec ts{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
-    return double(ts.tv_sec) * 1e3 + double(ts.tv_nsec) / 1e6;
+struct TFileFigures {
+    double LoadScan = 0, Scan = 0, Rescan = 0, BytesPerLine = 0;
+    int Lines = 0;
+};
+
+TFileFigures Measure(const QString& path, int runs, const TKeywordLists& lists) {
+    std::vector<double> loadScan, scan, rescan;
+    TFileFigures f;
+    for (int run = 0; run < runs; ++run) {
+        const double start = ThreadCpuMs();
+        TStringList lines;
+        LoadDocumentFile(path, lines);
+        TScanner scanner(lines);
+        scanner.AssignScanList(lists);
+        scanner.FScanMode = ModeOf(path);
+        scanner.PrepareForLoad();
+        const double loaded = ThreadCpuMs();
+        scanner.GoScan();
+        const double scanned = ThreadCpuMs();
+        loadScan.push_back(scanned - start);
+        scan.push_back(scanned - loaded);
+        f.BytesPerLine = RecordBytesPerLine(scanner.FLineStateAr);
+        f.Lines = lines.Count();
+
+        // One character typed on line 10: the editor's pass runs from line 9
+        // to the end.
+        if (lines.Count() > 10) {
+            lines[10].insert(0, QLatin1Char('x'));
+            const double editStart = ThreadCpuMs();
+            scanner.SetScanStartLine(10);
+            scanner.GoScan();
+            rescan.push_back(ThreadCpuMs() - editStart);
+        }
+    }
+    f.LoadScan = Median(loadScan);
+    f.Scan = Median(scan);
+    f.Rescan = rescan.empty() ? 0 : Median(rescan);
+    return f;
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
-    QStringList paths = app.arguments().mid(1);
-    if (paths.isEmpty() && QDir(QStringLiteral("/usr/share/wordpress")).exists())
-        paths << QStringLiteral("/usr/share/wordpress");
-    const QString text = paths.isEmpty() ? Generated() : FromPaths(paths);
-    const double mb = double(text.toUtf8().size()) / (1024.0 * 1024.0);
-    const TKeywordLists& lists = WordBoxInit();
-
-    constexpr int kRuns = 15;
-    double bestLoadScan = 1e9, bestScan = 1e9, bestRescan = 1e9;
-    double bytesPerLine = 0;
-    int lineCount = 0;
-    for (int run = 0; run < kRuns; ++run) {
-        const double start = CpuMs();
-        TStringList lines;
-        lines.SetItems(SplitLines(text));
-        TScanner scanner(lines);
-        scanner.AssignScanList(lists);
-        scanner.FScanMode = smPHP;
-        scanner.PrepareForLoad();
-        const double loaded = CpuMs();
-        scanner.GoScan();
-        const double scanned = CpuMs();
-        bestLoadScan = std::min(bestLoadScan, scanned - start);
-        bestScan = std::min(bestScan, scanned - loaded);
-        bytesPerLine = RecordBytesPerLine(scanner.FLineStateAr);
-        lineCount = lines.Count();
-
-        // One character typed on line 10: the pass runs from line 9 to the end.
-        lines[10].insert(0, QLatin1Char('x'));
-        const double editStart = CpuMs();
-        scanner.SetScanStartLine(10);
-        scanner.GoScan();
-        bestRescan = std::min(bestRescan, CpuMs() - editStart);
+    int runs = 9;
+    QStringList files;
+    if (!ParseBenchArgs(app.arguments().mid(1), runs, files)) {
+        std::fprintf(stderr, "usage: bench_scan [--runs N] FILE... | @LIST\n");
+        return 2;
     }
-    std::printf("document: %s, %d lines, %.2f MB\n",
-                paths.isEmpty() ? "generated PHP/HTML/CSS/JS" : qPrintable(paths.join(' ')),
-                lineCount, mb);
-    std::printf("best of %d runs, thread CPU time\n", kRuns);
-    std::printf("load + full scan: %8.2f ms\n", bestLoadScan);
-    std::printf("full scan:        %8.2f ms  (%.1f MB/s)\n", bestScan, mb / (bestScan / 1000.0));
-    std::printf("rescan after a one-character edit on line 10: %.2f ms\n", bestRescan);
-    std::printf("line records: %.1f bytes per line\n", bytesPerLine);
+    const TKeywordLists& lists = WordBoxInit();
+    std::printf("Quillet scanner, median of %d runs, thread CPU time (ms)\n", runs);
+    std::printf("%-44s %7s %7s %10s %8s %8s %10s %9s\n", "file", "lines", "MB", "load+scan", "scan",
+                "MB/s", "rescan@10", "B/line");
+    for (const QString& path : files) {
+        try {
+            const TFileFigures f = Measure(path, runs, lists);
+            const double mb = MegaBytes(path);
+            std::printf("%-44s %7d %7.2f %10.2f %8.2f %8.1f %10.2f %9.1f\n",
+                        qPrintable(ShortName(path)), f.Lines, mb, f.LoadScan, f.Scan,
+                        mb / (f.LoadScan / 1000.0), f.Rescan, f.BytesPerLine);
+        } catch (const EError& e) {
+            std::fprintf(stderr, "%s\n", qPrintable(e.Message()));
+            return 1;
+        }
+    }
     return 0;
 }

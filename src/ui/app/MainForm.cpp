@@ -232,22 +232,8 @@ void TMainFormQLT::CreateMenus() {
     ConnectEditCommands();
 
     // Not built yet: they stay disabled.
-    MarkUnbuilt({
-        ItSave,
-        ItSaveAs,
-        ItSaveAll,
-        ItCloseAll,
-        ItPrint,
-        ItFind,
-        ItReplace,
-        ItClassView,
-        ItFileExplorer,
-        ItDebugger,
-        quilletHelp,
-        langEn,
-        langRu,
-        about,
-    });
+    MarkUnbuilt({ItSave, ItSaveAs, ItSaveAll, ItCloseAll, ItPrint, ItFind, ItReplace, ItClassView,
+                 ItFileExplorer, ItDebugger, quilletHelp, langEn, langRu, about});
     for (QAction* a : EncodingItems)
         MarkUnbuilt({a});
     for (QAction* a : EncodingToItems)

@@ -130,26 +130,25 @@ void TMainFormQLT::FontItemClick(int fontNo) {
     ApplyFontToAll();
 }
 
-void TMainFormQLT::ItPageSeparatorClick() {
-    ShowSepLine = !ShowSepLine;
-    ItPageSeparator->setChecked(ShowSepLine);
-    for (TPHPEdit* e : PHPEdits) {
+// Toggles a painting switch and sets it in every open editor.
+static void ToggleForAll(std::vector<TPHPEdit*>& edits, bool& option, QAction* item,
+                         bool TPHPEdit::*field) {
+    option = !option;
+    item->setChecked(option);
+    for (TPHPEdit* e : edits) {
         if (e) {
-            e->FSepLinePaint = ShowSepLine;
+            e->*field = option;
             e->Update();
         }
     }
 }
 
+void TMainFormQLT::ItPageSeparatorClick() {
+    ToggleForAll(PHPEdits, ShowSepLine, ItPageSeparator, &TPHPEdit::FSepLinePaint);
+}
+
 void TMainFormQLT::ItBlockEdgingClick() {
-    ShowBlockEdging = !ShowBlockEdging;
-    ItBlockEdging->setChecked(ShowBlockEdging);
-    for (TPHPEdit* e : PHPEdits) {
-        if (e) {
-            e->FBlockEdgingPaint = ShowBlockEdging;
-            e->Update();
-        }
-    }
+    ToggleForAll(PHPEdits, ShowBlockEdging, ItBlockEdging, &TPHPEdit::FBlockEdgingPaint);
 }
 
 void TMainFormQLT::ItDocumentMapClick() {

@@ -89,7 +89,12 @@ void TPHPEdit::Paint(QPainter& p, const QSize& size) const {
     // picture is the same, all edges on top of text and highlights.
     if (anyLine)
         PaintBlockEdges(p);
-    FPaintBox->setCursor(FFollowRef ? Qt::PointingHandCursor : Qt::IBeamCursor);
+    // A link keeps the hand only while its line is painted; otherwise the
+    // cursor stays as it was.
+    if (!FFollowRef)
+        FPaintBox->setCursor(Qt::IBeamCursor);
+    else if (FFollowRefLine >= FStartLine && FFollowRefLine < lastLine)
+        FPaintBox->setCursor(Qt::PointingHandCursor);
 
     DrawCaret(p, CaretColor);
     PaintSelection(p, W);

@@ -52,6 +52,7 @@ TPHPEdit::TPHPEdit(QWidget* parent) : QWidget(parent) {
     FDebugBox = new TGutterBox(this, [this](QPainter& p, const QSize& s) { DebugPaint(p, s); });
     FPaintBox = new TEditPaintBox(this);
     FPaintBox->setContextMenuPolicy(Qt::DefaultContextMenu);
+    InitView();
     InitInput();
     InitView();
 

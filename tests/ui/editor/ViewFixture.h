@@ -14,6 +14,14 @@
 
 namespace quillet {
 
+// n lines: n - 1 copies of line, then "end".
+inline QString Lines(int n, const QString& line = QStringLiteral("line")) {
+    QString s;
+    for (int i = 1; i < n; ++i)
+        s += line + u'\n';
+    return s + QStringLiteral("end");
+}
+
 inline char* toString(const QColor& c) {
     return QTest::toString(c.name());
 }

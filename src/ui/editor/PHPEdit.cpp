@@ -137,6 +137,8 @@ void TPHPEdit::MaxLineLenChanged(int length) {
 
 void TPHPEdit::TextChanged(int fromLine) {
     ReCalcScrollRange();
+    // The change shows at the pass's first yield, not after its last line.
+    Update();
     Rescan(fromLine);
 }
 

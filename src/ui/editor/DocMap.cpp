@@ -43,7 +43,7 @@ private:
 
 TDocMap::TDocMap(TPHPEdit* AOwner) : QWidget(AOwner), FPHPEdit(AOwner) {
     setAttribute(Qt::WA_OpaquePaintEvent);
-    resize(185, AOwner->height());
+    resize(DefaultWidth, AOwner->height());
     if (ScreenScale == 1.25) {
         FLineHeight = 6;
         FCharWidth = 4;

@@ -20,6 +20,9 @@ class TDocMap : public QWidget {
 public:
     explicit TDocMap(TPHPEdit* AOwner);
 
+    // The panel's width; the editor gives it less only while it is narrower.
+    static constexpr int DefaultWidth = 185;
+
     // Repaints the miniature; the editor calls it at the end of its paint.
     void Update();
 

@@ -62,7 +62,7 @@ void TPHPEdit::LayoutChildren() {
     const int areaH = std::max(0, h - bar);
     int right = w - bar;
     if (FDocMap) {
-        const int mapW = std::min(FDocMap->width(), std::max(0, right));
+        const int mapW = std::min(TDocMap::DefaultWidth, std::max(0, right));
         FDocMap->setGeometry(right - mapW, 0, mapW, areaH);
         right -= mapW;
     }

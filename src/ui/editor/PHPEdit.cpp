@@ -54,7 +54,6 @@ TPHPEdit::TPHPEdit(QWidget* parent) : QWidget(parent) {
     FPaintBox->setContextMenuPolicy(Qt::DefaultContextMenu);
     InitView();
     InitInput();
-    InitView();
 
     FRepaintTimer = MakeTimer(10, false);
     FRepaintWaitTimer = MakeTimer(500, false);

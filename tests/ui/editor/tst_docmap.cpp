@@ -30,6 +30,11 @@ class TstDocMap : public QObject {
 private slots:
     void placement() {
         TMapFixture f(10);
+        // Made while the editor was small, the map still gets its width.
+        f.Edit->SetDocMap(false);
+        f.Edit->resize(100, 300);
+        f.Edit->SetDocMap(true);
+        f.Edit->resize(900, 300);
         QCOMPARE(f.Map()->width(), 185);
         QCOMPARE(f.Map()->x() + 185, f.Edit->FVertScrollBar->x());
         QCOMPARE(f.Map()->height(), f.Edit->FPaintBox->height());

@@ -72,6 +72,12 @@ int TScanner::SkipInert(int p) {
     case ScanComment:
         until([](char16_t c) { return c == u'*'; });
         break;
+    case ScanVar:
+        // After its first character a variable name only goes on; the
+        // character that ends it is left to the rule.
+        if (!FFirstVarChar)
+            until([](char16_t c) { return !HasClass(c, wordchars::VarChar); });
+        break;
     case ScanLineComment:
     case ScanLineJSComment:
         q = end + 1;

@@ -4,6 +4,7 @@
 #include "core/settings/DataFolder.h"
 #include "core/settings/ScreenScale.h"
 #include "ui/app/MainForm.h"
+#include "ui/app/TabControl.h"
 #include "ui/editor/PHPEdit.h"
 #include "ui/editor/StyleConfigurator.h"
 
@@ -73,11 +74,8 @@ void TMainFormQLT::SetupViewSettings() {
         fontItems[size_t(AppFontNo)]->setChecked(true);
     }
 
-    // Ctrl with the keypad's plus and minus keys.
-    ItZoomIn->setShortcut(
-        QKeySequence(QKeyCombination(Qt::ControlModifier | Qt::KeypadModifier, Qt::Key_Plus)));
-    ItZoomOut->setShortcut(
-        QKeySequence(QKeyCombination(Qt::ControlModifier | Qt::KeypadModifier, Qt::Key_Minus)));
+    // Ctrl with the keypad's plus and minus keys reach these through the
+    // application-wide key hook.
     connect(ItZoomIn, &QAction::triggered, this, &TMainFormQLT::ItZoomInClick);
     connect(ItZoomOut, &QAction::triggered, this, &TMainFormQLT::ItZoomOutClick);
     connect(itCourierNew, &QAction::triggered, this, [this] { FontItemClick(0); });
@@ -100,6 +98,19 @@ void TMainFormQLT::SetupViewSettings() {
 
 void TMainFormQLT::ApplyViewSettings(TPHPEdit* edit) {
     edit->SetEditFont(AppFonts[size_t(AppFontNo)], FontMetricOf(FontAttr, AppFontNo, ZoomVal));
+    // The gutter's back arrow leads to the document the jump came from.
+    edit->FOnBackRef = [this](int docID, int line) {
+        if (docID < 0 || docID >= int(PHPEdits.size()) || !PHPEdits[size_t(docID)] ||
+            PHPEdits[size_t(docID)]->Model().FTerminate)
+            return false;
+        TPHPEdit* back = PHPEdits[size_t(docID)];
+        TabControl->SelectTab(docID);
+        TabControl->Update();
+        back->SetCursor(1, line);
+        back->Update();
+        back->ValignWindowIfCursorHide();
+        return true;
+    };
     edit->FSepLinePaint = ShowSepLine;
     edit->FBlockEdgingPaint = ShowBlockEdging;
     edit->SetDocMap(ShowDocMap);

@@ -274,6 +274,48 @@ private slots:
         QCOMPARE(InkCount(img, QRect(3, 3, 12, 10), grey), 0);
     }
 
+    void backArrowClick() {
+        TViewFixture f(Lines(5));
+        f.Edit->FBackRefY = 2;
+        f.Edit->FBackDocID = 7;
+        f.Edit->FBackY = 40;
+        QList<QPair<int, int>> jumps;
+        f.Edit->FOnBackRef = [&](int id, int y) {
+            jumps << qMakePair(id, y);
+            return false; // as if that document were closed
+        };
+        f.Edit->NumMouseMove(5, f.LH() + 3); // over line 1
+        QVERIFY(!f.Edit->FRefArrowBackActiv);
+        f.Edit->NumClick();
+        QCOMPARE(f.Edit->FBackRefY, 2);
+        f.Edit->NumMouseMove(5, 2 * f.LH() + 3);
+        QVERIFY(f.Edit->FRefArrowBackActiv);
+        QCOMPARE(f.Edit->FNumBox->cursor().shape(), Qt::PointingHandCursor);
+        f.Edit->NumClick();
+        QCOMPARE(f.Edit->FBackRefY, -1); // the arrow is gone either way
+        QCOMPARE(jumps, (QList<QPair<int, int>>{{7, 40}}));
+        QCOMPARE(f.Edit->FNumBox->cursor().shape(), Qt::ArrowCursor);
+    }
+
+    void breakpointStrip() {
+        TViewFixture f(Lines(40));
+        f.Edit->FDebugBreakPointArray = {2, 5, 1};
+        f.Edit->ScrollTo(1);
+        f.Edit->Update();
+        const QImage img = f.Edit->FDebugBox->grab().toImage();
+        const QColor silver(192, 192, 192);
+        const QColor red(255, 0, 0);
+        const int LH = f.LH();
+        QCOMPARE(img.width(), LH);
+        QCOMPARE(img.pixelColor(1, 1), silver);
+        // Line N sits in row N - 1 - F.
+        QCOMPARE(img.pixelColor(LH / 2, LH / 2), red);          // line 2
+        QCOMPARE(img.pixelColor(LH / 2, 3 * LH + LH / 2), red); // line 5
+        QCOMPARE(img.pixelColor(LH / 2, LH + LH / 2), silver);  // line 3
+        QCOMPARE(img.pixelColor(1, LH / 2), silver);            // left of the circle
+        QCOMPARE(img.pixelColor(LH / 2, 1), silver);            // above it
+    }
+
     void treeItemHighlight() {
         // "foo(" and "foo" at the line end are marked; "fooBar" and "foo_x"
         // are not.

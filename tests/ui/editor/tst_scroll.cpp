@@ -171,6 +171,22 @@ private slots:
         QCOMPARE(later->FCharWidth, FontMetricOf(table, w.AppFontNo, -2).CharWidth);
     }
 
+    void backArrowSelectsTheSource() {
+        TMainFormQLT w;
+        w.ItNewClick();
+        w.ItNewClick();
+        TPHPEdit* target = w.PHPEdits[1];
+        QCOMPARE(w.ActivDocID, 1);
+        target->FBackRefY = 0;
+        target->FBackDocID = 0;
+        target->FBackY = 0;
+        target->NumMouseMove(3, 3);
+        target->NumClick();
+        QCOMPARE(w.ActivDocID, 0);
+        QCOMPARE(w.PHPEdits[0]->Model().FCaretPos, (TPos{1, 0}));
+        QCOMPARE(target->FBackRefY, -1);
+    }
+
     void viewSwitches() {
         TMainFormQLT w;
         w.ItNewClick();

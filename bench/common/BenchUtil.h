@@ -12,6 +12,10 @@
 #include <ctime>
 #include <vector>
 
+#if __has_include(<valgrind/callgrind.h>)
+#include <valgrind/callgrind.h>
+#endif
+
 namespace quillet::bench {
 
 // Milliseconds of this thread's CPU time: on a shared machine the wall
@@ -20,6 +24,21 @@ inline double ThreadCpuMs() {
     timespec ts{};
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
     return double(ts.tv_sec) * 1e3 + double(ts.tv_nsec) / 1e6;
+}
+
+// Under callgrind, the instructions of one measured section land in a dump
+// of their own, named by label (valgrind --tool=callgrind; outside
+// valgrind these do nothing). Instruction counts do not depend on the
+// machine's load, so they settle what noisy timings leave open.
+inline void SectionStart() {
+#ifdef CALLGRIND_ZERO_STATS
+    CALLGRIND_ZERO_STATS;
+#endif
+}
+inline void SectionEnd([[maybe_unused]] const char* label) {
+#ifdef CALLGRIND_DUMP_STATS_AT
+    CALLGRIND_DUMP_STATS_AT(label);
+#endif
 }
 
 inline double Median(std::vector<double> v) {

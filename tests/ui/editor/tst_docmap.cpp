@@ -2,6 +2,7 @@
 // colours, and scrolling the editor from it.
 #include "ViewFixture.h"
 
+#include "core/settings/ScreenScale.h"
 #include "ui/editor/DocMap.h"
 
 #include <QMouseEvent>
@@ -41,6 +42,28 @@ private slots:
         QCOMPARE(f.Edit->FPaintBox->x() + f.Edit->FPaintBox->width(), f.Map()->x());
         QCOMPARE(f.Map()->FLineHeight, 4);
         QCOMPARE(f.Map()->FCharWidth, 3);
+    }
+
+    void metricsByScale_data() {
+        QTest::addColumn<double>("scale");
+        QTest::addColumn<int>("height");
+        QTest::addColumn<int>("width");
+        QTest::newRow("1.0") << 1.0 << 4 << 3;
+        QTest::newRow("1.25") << 1.25 << 6 << 4;
+        QTest::newRow("1.5") << 1.5 << 8 << 5;
+        QTest::newRow("other") << 1.75 << 4 << 3;
+    }
+    void metricsByScale() {
+        QFETCH(double, scale);
+        QFETCH(int, height);
+        QFETCH(int, width);
+        TViewFixture f;
+        const double saved = ScreenScale;
+        ScreenScale = scale;
+        f.Edit->SetDocMap(true);
+        ScreenScale = saved;
+        QCOMPARE(f.Edit->FDocMap->FLineHeight, height);
+        QCOMPARE(f.Edit->FDocMap->FCharWidth, width);
     }
 
     void shortDocument() {

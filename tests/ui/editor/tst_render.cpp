@@ -2,6 +2,8 @@
 // cell geometry: column X at (X - H) * CW, line L at (L - FStartLine) * LH.
 #include "ViewFixture.h"
 
+#include "core/settings/ScreenScale.h"
+
 using namespace quillet;
 
 namespace {
@@ -238,7 +240,19 @@ private slots:
         QCOMPARE(img.pixelColor(500, f.Y(2)), White);
     }
 
+    void numberGutter_data() {
+        QTest::addColumn<double>("scale");
+        QTest::addColumn<int>("margin");
+        QTest::newRow("1.0") << 1.0 << 5;
+        QTest::newRow("1.25") << 1.25 << 0;
+        QTest::newRow("1.5") << 1.5 << 0;
+    }
     void numberGutter() {
+        QFETCH(double, scale);
+        QFETCH(int, margin);
+        const double saved = ScreenScale;
+        ScreenScale = scale;
+        auto restore = qScopeGuard([saved] { ScreenScale = saved; });
         QString text;
         for (int i = 0; i < 12; ++i)
             text += QStringLiteral("x\n");
@@ -248,15 +262,15 @@ private slots:
         const int Wn = img.width();
         QCOMPARE(Wn, 50);
         QCOMPARE(img.pixelColor(1, 1), grey);
-        QCOMPARE(img.pixelColor(Wn - 1, 5), QColor(0xC0, 0xC0, 0xC0));
+        QCOMPARE(img.pixelColor(Wn - 1, img.height() - 2), QColor(0xC0, 0xC0, 0xC0));
         // Right-aligned white digits ending 5 pixels from the edge.
         const QColor white(0xFF, 0xFF, 0xFF);
         auto cell = [&](int x, int line) { return QRect(x, line * f.LH(), f.CW(), f.LH()); };
-        QCOMPARE(Ink(img, cell(Wn - 5 - f.CW(), 0), grey), white); // "1"
-        QCOMPARE(InkCount(img, cell(Wn - 5 - 2 * f.CW(), 0), grey), 0);
-        QCOMPARE(Ink(img, cell(Wn - 5 - 2 * f.CW(), 9), grey), white); // "10"
-        QCOMPARE(Ink(img, cell(Wn - 5 - f.CW(), 9), grey), white);
-        QCOMPARE(InkCount(img, QRect(Wn - 5, 0, 4, 12 * f.LH()), grey), 0);
+        QCOMPARE(Ink(img, cell(Wn - margin - f.CW(), 0), grey), white); // "1"
+        QCOMPARE(InkCount(img, cell(Wn - margin - 2 * f.CW(), 0), grey), 0);
+        QCOMPARE(Ink(img, cell(Wn - margin - 2 * f.CW(), 9), grey), white); // "10"
+        QCOMPARE(Ink(img, cell(Wn - margin - f.CW(), 9), grey), white);
+        QCOMPARE(InkCount(img, QRect(Wn - margin, 0, 4, 12 * f.LH()), grey), 0);
     }
 
     void backArrow() {

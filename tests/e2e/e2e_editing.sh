@@ -45,7 +45,8 @@ for enc in ansi utf8 utf8bom ucs2le ucs2be; do
     "$QUILLET" "$doc" &
     pids+=($!)
     win=$(wait_for_window "^Quillet - $doc\$") || fail "$enc: no window for $doc"
-    sleep 0.3
+    # Let the load settle; a loaded test machine is slow under the sanitizers.
+    sleep 1
     press "$win" x BackSpace ctrl+s
     wait_for_bytes "$doc" "$DATA/$enc.txt" || {
         xxd "$doc" | head -8 >&2
@@ -58,9 +59,10 @@ done
 "$QUILLET" &
 pids+=($!)
 win=$(wait_for_window "^Quillet") || fail "no main window"
-sleep 0.3
+sleep 1
 press "$win" ctrl+n
-sleep 0.3
+wait_for_window "^Quillet - untitled 1\$" >/dev/null || fail "Ctrl+N made no document"
+sleep 0.5
 xdotool windowfocus --sync "$win" 2>/dev/null || true
 xdotool type --delay 20 '<?php'
 xdotool key Return

@@ -81,6 +81,7 @@ TMainFormQLT::TMainFormQLT(const QStringList& arguments, QWidget* parent)
     SetupViewSettings();
     TabControl->ReScale();
     RebuildReopenMenu();
+    CreateFileCommands();
 
     // The command-line file opens once the window is up and the loop runs.
     if (!FArguments.isEmpty())
@@ -122,8 +123,8 @@ void TMainFormQLT::CreateMenus() {
     ItPrint = file->addAction(QStringLiteral("Print"));
     ItPrint->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
     file->addSeparator();
-    ItExit = file->addAction(QStringLiteral("Exit"), QKeySequence(Qt::ALT | Qt::Key_F4), this,
-                             &QWidget::close);
+    ItExit = MakeAction(this, QStringLiteral("Exit"), QKeySequence(Qt::ALT | Qt::Key_F4));
+    file->addAction(ItExit);
 
     QMenu* edit = menuBar()->addMenu(QStringLiteral("Edit"));
     ItUndo = edit->addAction(QStringLiteral("Undo"));
@@ -232,12 +233,18 @@ void TMainFormQLT::CreateMenus() {
     ConnectEditCommands();
 
     // Not built yet: they stay disabled.
-    MarkUnbuilt({ItSave, ItSaveAs, ItSaveAll, ItCloseAll, ItPrint, ItFind, ItReplace, ItClassView,
-                 ItFileExplorer, ItDebugger, quilletHelp, langEn, langRu, about});
-    for (QAction* a : EncodingItems)
-        MarkUnbuilt({a});
-    for (QAction* a : EncodingToItems)
-        MarkUnbuilt({a});
+    MarkUnbuilt({
+        ItPrint,
+        ItFind,
+        ItReplace,
+        ItClassView,
+        ItFileExplorer,
+        ItDebugger,
+        quilletHelp,
+        langEn,
+        langRu,
+        about,
+    });
     for (QAction* a : debugItems)
         MarkUnbuilt({a});
     EnableDocumentCommands(false);
@@ -337,20 +344,6 @@ bool TMainFormQLT::eventFilter(QObject* watched, QEvent* event) {
         break;
     }
     return QMainWindow::eventFilter(watched, event);
-}
-
-void TMainFormQLT::closeEvent(QCloseEvent* e) {
-    // Offer every document for closing; a refused one keeps the window open.
-    while (TabControl->GetTabCount() > 0) {
-        const int before = TabControl->GetTabCount();
-        TabControl->CloseTab(TabControl->Tabs().first().PtrID);
-        if (TabControl->GetTabCount() == before) {
-            e->ignore();
-            TabControl->Update();
-            return;
-        }
-    }
-    e->accept();
 }
 
 } // namespace quillet

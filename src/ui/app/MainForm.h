@@ -53,6 +53,10 @@ TScanMode ScanModeOfFilter(int filterIndex);
 // no tab caption "untitled N" (N without a leading zero) holds.
 int NextUntitledNumber(const QStringList& captions);
 
+// The save dialog's proposal for path under file type filterIndex: the
+// extension replaced by the type's (none for "All types").
+QString ProposedName(const QString& path, int filterIndex);
+
 // Switches a command unless its behaviour is not built yet.
 void EnableCommand(QAction* a, bool on);
 
@@ -94,6 +98,17 @@ public:
     void ReopenItemInsert(TPHPEdit* edit);
     // A path handed over by a second start.
     void ReceivePath(const QString& path);
+
+    // File commands.
+    void ItSaveClick();
+    void ItSaveAsClick();
+    void ItSaveAllClick();
+    // Returns whether every tab closed.
+    bool ItCloseAllClick();
+    void ItExitClick();
+    void CloseQueryTimerTimer();
+    void ItTransCodeClick(const QString& encoding);
+    QTimer* CloseQueryTimer = nullptr;
 
     // Edit commands (EditCommands.cpp); the context-menu entries only
     // trigger the main menu item of the same name.
@@ -175,6 +190,15 @@ private:
     void OpenArgument();
     // The Yes branch of the close prompt; false when the user cancelled.
     bool SaveForClose(TPHPEdit* edit);
+    void CreateFileCommands();
+    // The save dialog for a document without a file; false when cancelled.
+    bool SaveNewWithDialog(TPHPEdit* edit);
+    void SavedUnder(TPHPEdit* edit, const QString& path);
+    void AfterSave();
+    // Terminates every editor and lets the close timers free them; the
+    // program ends when the last is gone.
+    void ReleaseAllEditors();
+    bool FReleased = false;
 
     QStringList FArguments;
     QWidget* MainPanel = nullptr;

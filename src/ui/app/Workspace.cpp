@@ -270,7 +270,7 @@ void TMainFormQLT::AssignActivDocWithMenu(TPHPEdit* e) {
         EnableCommand(ItSave, false);
     }
     const bool sel = e->TextSelected();
-    for (QAction* a : {ItCut, ItCopy, ItDelete})
+    for (QAction* a : {ItCut, ItCopy, ItDelete, pmCut, pmCopy, pmDelete})
         EnableCommand(a, sel);
     EnableCommand(ItPaste, true);
 
@@ -333,20 +333,7 @@ bool TMainFormQLT::SaveForClose(TPHPEdit* edit) {
         edit->SaveToFile(edit->GetDocPath());
         return true;
     }
-    TFileDialogRequest r;
-    r.Caption = QStringLiteral("Save As");
-    r.Filters = FileFilterList();
-    r.FilterIndex = edit->FFilterIndex;
-    const int fi = std::clamp(edit->FFilterIndex, 1, int(FileFilters.size()));
-    r.FileName = edit->GetDocPath() + FileFilters[fi - 1].Extension;
-    if (!Prompts().SaveFile(this, r))
-        return false;
-    EnableCommand(ItSave, false);
-    edit->SaveToFile(r.FileName);
-    edit->SetDocPath(r.FileName);
-    edit->SetDocState(dsOpen);
-    edit->CommitModify();
-    return true;
+    return SaveNewWithDialog(edit);
 }
 
 void TMainFormQLT::SetDocCommandsForLastTab() {

@@ -70,6 +70,8 @@ public:
     // Writes the document in its encoding with CR LF after every line;
     // raises EFileError and leaves the old file intact when that fails.
     void SaveToFile(const QString& fileName);
+    // Sets the encoding of the next save; the text stays as it is.
+    void TransCode(const QString& encoding);
 
     void AssignMainMenu(const TEditorCommands& commands, bool sepLine, bool blockEdging);
 
@@ -82,6 +84,8 @@ public:
 
     void RunCursor();
     void StopCursor();
+    // One tick of the caret blink timer.
+    void CaretTick();
     void Update(); // repaints the text area and the line numbers
 
     // Input (EditInput.cpp): keys and the mouse in the text area, as the
@@ -233,7 +237,6 @@ protected:
 
 private:
     void SetEnabled(QAction* a, bool on);
-    void CaretTick();
     void DrawCaret(QPainter& p, const QColor& color) const;
     void VertScroll(int value);
     void HorzScroll(int value);

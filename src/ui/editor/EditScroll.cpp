@@ -48,6 +48,10 @@ void TPHPEdit::ScrollLineDown() {
 void TPHPEdit::ValignWindowIfCursorHide() {
     const int C = FModel.FCaretPos.Y;
     const int H = FPaintBox->height() / std::max(1, FLineHeight);
+    // Not laid out yet (a new editor before its first show): there is no view
+    // to keep the caret in, and the rule would scroll past it.
+    if (H <= 0)
+        return;
     if (C < FStartLine && C != FVertScrollBar->value())
         FVertScrollBar->setValue(C);
     if (FStartLine + H - 1 >= C)
@@ -59,6 +63,8 @@ void TPHPEdit::ValignWindowIfCursorHide() {
 void TPHPEdit::AlignWindowIfCursorHide() {
     const int X = FModel.FCaretPos.X;
     const int A = FPaintBox->width() / std::max(1, FCharWidth);
+    if (A <= 0)
+        return; // not laid out yet, as above
     if (X <= FHorsStartPos)
         FHorzScrollBar->setValue(X - 2);
     if (FHorsStartPos + A < X)

@@ -81,6 +81,22 @@ private slots:
         QCOMPARE(f.Edit->FHorsStartPos, A + 10 - A + 5);
     }
 
+    void notLaidOutYet() {
+        // Before its first layout the text area has no size: the caret rules
+        // leave the scroll positions alone.
+        TPHPEdit edit(nullptr);
+        edit.AssignScanList(WordBoxInit());
+        edit.Model().InsertTextBlock(QString(300, u'x') + QStringLiteral("\r\n") + Lines(50), 0, 1);
+        edit.Model().AfterTextChange(0, false);
+        while (edit.InScan())
+            QCoreApplication::processEvents();
+        edit.FPaintBox->resize(0, 0);
+        edit.SetCursor(200, 40);
+        QCOMPARE(edit.FHorsStartPos, 0);
+        edit.ValignWindowIfCursorHide();
+        QCOMPARE(edit.GetVertScrollPos(), 0);
+    }
+
     void verticalAlign() {
         TViewFixture f(Lines(200), smTXT);
         const int H = f.Edit->FPaintBox->height() / f.LH();

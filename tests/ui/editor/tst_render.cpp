@@ -311,6 +311,18 @@ private slots:
         QCOMPARE(f.Edit->FNumBox->cursor().shape(), Qt::ArrowCursor);
     }
 
+    void screenAnchor() {
+        TViewFixture f(Lines(50));
+        f.Edit->ScrollTo(10);
+        f.Edit->Model().FCaretPos = TPos{6, 12};
+        QCOMPARE(f.Edit->CreateScreenAnchorBox(), f.Edit->FNumBox->width());
+        QWidget* a = f.Edit->FScreenAnchorBox;
+        QVERIFY(a && a->parentWidget() == f.Edit.get());
+        QCOMPARE(a->geometry(), QRect(6 * f.CW(), (12 - 10 + 1) * f.LH(), 0, 0));
+        f.Edit->FreeScreenAnchorBox();
+        QVERIFY(!f.Edit->FScreenAnchorBox);
+    }
+
     void breakpointStrip() {
         TViewFixture f(Lines(40));
         f.Edit->FDebugBreakPointArray = {2, 5, 1};

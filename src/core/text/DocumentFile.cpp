@@ -4,6 +4,10 @@
 #include "core/text/FileIO.h"
 #include "core/text/Utf8Test.h"
 
+#include <QStringDecoder>
+#include <QStringList>
+
+#include <array>
 #include <new>
 
 namespace quillet {
@@ -12,6 +16,95 @@ namespace {
 
 QString TooLarge(const char* What, const QString& FileName) {
     return FileErrorMessage(What, FileName, QStringLiteral("There is not enough memory for it."));
+}
+
+// The ANSI code page maps every byte to one UTF-16 unit, so a table built
+// once from the code-page object decodes exactly as it does, without a
+// conversion call per file.
+const std::array<char16_t, 256>& AnsiTable() {
+    static const std::array<char16_t, 256> table = [] {
+        std::array<char16_t, 256> t{};
+        for (int b = 0; b < 256; ++b) {
+            const TBytes one(1, char(b));
+            const QString s = TEncoding::Default().GetString(one, 0, 1);
+            t[b] = s.size() == 1 ? s[0].unicode() : u'?';
+        }
+        return t;
+    }();
+    return table;
+}
+
+QString DecodeAnsi(const TBytes& Bytes, qsizetype Skip) {
+    const std::array<char16_t, 256>& table = AnsiTable();
+    QString text(Bytes.size() - Skip, Qt::Uninitialized);
+    char16_t* out = reinterpret_cast<char16_t*>(text.data());
+    const auto* in = reinterpret_cast<const unsigned char*>(Bytes.constData()) + Skip;
+    for (qsizetype i = 0, n = text.size(); i < n; ++i)
+        out[i] = table[in[i]];
+    return text;
+}
+
+// Well-formed UTF-8 decoded by Qt gives exactly the code-page object's
+// characters, as long as a BOM at the start of the text is kept as a
+// character (the file's own BOM is already skipped).
+QString DecodeWellFormedUtf8(const TBytes& Bytes, qsizetype Skip) {
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringConverter::Flag::Stateless |
+                                                     QStringConverter::Flag::ConvertInitialBom);
+    return decoder(QByteArrayView(Bytes).sliced(Skip));
+}
+
+bool IsAscii(const TBytes& Bytes, qsizetype Skip) {
+    for (qsizetype i = Skip; i < Bytes.size(); ++i)
+        if (static_cast<unsigned char>(Bytes[i]) >= 0x80)
+            return false;
+    return true;
+}
+
+// The document's lines: split at CR LF, LF and CR (a break at the very end
+// starts no further line), every tab turned into two blanks, in one pass.
+QStringList SplitDocumentText(QStringView text) {
+    QStringList lines;
+    lines.reserve(text.count(u'\n') + text.count(u'\r') + 1);
+    const char16_t* p = text.utf16();
+    const qsizetype n = text.size();
+    qsizetype start = 0;
+    qsizetype tabs = 0;
+    auto addLine = [&](qsizetype end) {
+        if (tabs == 0) {
+            lines.append(QString(reinterpret_cast<const QChar*>(p + start), end - start));
+            return;
+        }
+        QString line(end - start + tabs, Qt::Uninitialized);
+        char16_t* out = reinterpret_cast<char16_t*>(line.data());
+        for (qsizetype k = start; k < end; ++k) {
+            if (p[k] == u'\t') {
+                *out++ = u' ';
+                *out++ = u' ';
+            } else {
+                *out++ = p[k];
+            }
+        }
+        lines.append(std::move(line));
+    };
+    for (qsizetype i = 0; i < n; ++i) {
+        const char16_t c = p[i];
+        if (c > u'\r')
+            continue;
+        if (c == u'\t') {
+            ++tabs;
+            continue;
+        }
+        if (c != u'\r' && c != u'\n')
+            continue;
+        addLine(i);
+        if (c == u'\r' && i + 1 < n && p[i + 1] == u'\n')
+            ++i;
+        start = i + 1;
+        tabs = 0;
+    }
+    if (start < n)
+        addLine(n);
+    return lines;
 }
 
 } // namespace
@@ -50,23 +143,42 @@ void LoadDocumentBuffer(QByteArray Bytes, TStringList& Out) {
     // well-formed UTF-8 sequence, so testing the file's own bytes and
     // decoding them once as UTF-8 gives the same lines without the detour.
     const TEncoding* encoding = nullptr;
-    TEncoding::GetBufferEncoding(Bytes, encoding);
-    const bool utf8 = encoding == &TEncoding::Default() && TestUTF8(Bytes);
-    TStringList list;
-    list.LoadFromBuffer(std::move(Bytes), utf8 ? &TEncoding::UTF8() : nullptr);
+    const qsizetype skip = TEncoding::GetBufferEncoding(Bytes, encoding);
+    const bool ansi = encoding == &TEncoding::Default();
+    const bool utf8 = ansi && TestUTF8(Bytes);
+
+    QString text;
+    QString name;
+    int codePage = 0;
     if (utf8) {
-        list.EncodingStr = QStringLiteral("UTF-8");
-        list.CodePage = int(kAnsiCodePage);
+        text = DecodeWellFormedUtf8(Bytes, skip);
+        name = QStringLiteral("UTF-8");
+        codePage = int(kAnsiCodePage);
+    } else if (ansi) {
+        text = DecodeAnsi(Bytes, skip);
+        name = QStringLiteral("ANSI");
+        codePage = int(kAnsiCodePage);
+    } else if (encoding == &TEncoding::UTF8() &&
+               (IsAscii(Bytes, skip) || TestUTF8(Bytes.constData() + skip, Bytes.size() - skip))) {
+        text = DecodeWellFormedUtf8(Bytes, skip);
+        name = QStringLiteral("UTF-8 BOM");
+    } else {
+        // UCS-2, and malformed UTF-8 behind its BOM: the encoding objects
+        // decide, replacement characters included.
+        text = encoding->GetString(Bytes, skip, Bytes.size() - skip);
+        name = encoding == &TEncoding::UTF8()      ? QStringLiteral("UTF-8 BOM")
+               : encoding == &TEncoding::Unicode() ? QStringLiteral("UCS-2 LE")
+                                                   : QStringLiteral("UCS-2 BE");
     }
-    if (list.IsEmpty())
-        list.Add(QString());
-    for (int i = 0; i < list.Count(); ++i) {
-        if (list[i].contains(u'\t'))
-            list[i].replace(u'\t', QLatin1String("  "));
-    }
-    Out.SetItems(list.Items());
-    Out.EncodingStr = list.EncodingStr;
-    Out.CodePage = list.CodePage;
+    Bytes = QByteArray(); // a large file is not held three times while splitting
+
+    QStringList lines = SplitDocumentText(text);
+    text = QString();
+    if (lines.isEmpty())
+        lines.append(QString());
+    Out.SetItems(std::move(lines));
+    Out.EncodingStr = name;
+    Out.CodePage = codePage;
 }
 
 QByteArray SaveDocumentBuffer(const TStringList& List) {

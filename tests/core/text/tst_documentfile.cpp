@@ -137,6 +137,11 @@ private slots:
                                   << QStringList{"A  "};
         QTest::newRow("malformed UTF-8 BOM")
             << QByteArray::fromHex("efbbbf41c3") << "UTF-8 BOM" << QStringList{U(u"A\uFFFD")};
+        // Only the file's own BOM is skipped; one more is a character.
+        QTest::newRow("second BOM kept") << QByteArray::fromHex("efbbbfefbbbfc3a9") << "UTF-8 BOM"
+                                         << QStringList{QChar(0xFEFF) + U(u"é")};
+        QTest::newRow("ZWNBSP inside UTF-8")
+            << QByteArray::fromHex("41efbbbf") << "UTF-8" << QStringList{U(u"A\uFEFF")};
     }
     void load() {
         QFETCH(QByteArray, bytes);

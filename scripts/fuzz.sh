@@ -17,5 +17,6 @@ seconds="${1:-60}"
 for target in fuzz_documentload fuzz_scanner; do
     corpus="$build/corpus-$target"
     mkdir -p "$corpus"
-    "$build/tests/fuzz/$target" -max_total_time="$seconds" -max_len=4096 "$corpus"
+    "$build/tests/fuzz/$target" -max_total_time="$seconds" -max_len=4096 \
+        -artifact_prefix="$build/" "$corpus"
 done

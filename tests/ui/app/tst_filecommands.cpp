@@ -1,4 +1,5 @@
 #include "ui/ScriptedPrompts.h"
+#include "ui/TestFiles.h"
 #include "ui/app/MainForm.h"
 #include "ui/app/StatusBar.h"
 #include "ui/app/TabControl.h"
@@ -16,18 +17,10 @@ class TstFileCommands : public QObject {
     QTemporaryDir FDir;
 
     QString MakeFile(const QString& name, const QByteArray& bytes) {
-        const QString path = FDir.filePath(name);
-        QFile f(path);
-        if (!f.open(QIODevice::WriteOnly))
-            qFatal("cannot write fixture");
-        f.write(bytes);
-        return path;
+        return WriteTestFile(FDir, name, bytes);
     }
 
-    static QByteArray Read(const QString& path) {
-        QFile f(path);
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
-    }
+    static QByteArray Read(const QString& path) { return ReadTestFile(path); }
 
     static void Type(TPHPEdit* e, const QString& line0) {
         e->Model().FStringList[0] = line0;

@@ -1,5 +1,6 @@
 #include "core/text/Errors.h"
 #include "ui/ScriptedPrompts.h"
+#include "ui/TestFiles.h"
 #include "ui/app/MainForm.h"
 #include "ui/app/StatusBar.h"
 #include "ui/app/TabControl.h"
@@ -18,12 +19,7 @@ class TstWorkspace : public QObject {
     QTemporaryDir FDir;
 
     QString MakeFile(const QString& name, const QByteArray& bytes = "x\r\n") {
-        const QString path = FDir.filePath(name);
-        QFile f(path);
-        if (!f.open(QIODevice::WriteOnly))
-            qFatal("cannot write fixture");
-        f.write(bytes);
-        return path;
+        return WriteTestFile(FDir, name, bytes);
     }
 
     static QStringList Captions(const TMainFormQLT& w) {

@@ -10,7 +10,7 @@ PACKAGES=(
     # fonts: metric-compatible stand-ins for the two editor fonts
     fonts-liberation fonts-dejavu-core
     # end-to-end tests: a real X server, input and screenshots
-    xvfb xauth xdotool x11-utils imagemagick
+    xvfb xauth xdotool x11-utils imagemagick python3 xxd
 )
 
 missing=()

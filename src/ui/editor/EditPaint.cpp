@@ -14,7 +14,6 @@ namespace quillet {
 
 namespace {
 
-const QColor CaretColor(0x00, 0x80, 0x00);
 const QColor SeparatorColor(0xC0, 0xC0, 0xC0);
 const QColor TreeItemColor(0xE6, 0xE6, 0xE6);
 const QColor DebugLineColor(0xFF, 0xD9, 0xE6);
@@ -42,9 +41,8 @@ const TCellFonts& TPHPEdit::CellFonts() const {
 }
 
 void TPHPEdit::DrawCaret(QPainter& p, const QColor& color) const {
-    const int x = (FModel.FCaretPos.X - FHorsStartPos) * FCharWidth;
-    const int y = (FModel.FCaretPos.Y - FStartLine) * FLineHeight;
-    NotXorRect(p, x - 1, y, x + 1, y + FLineHeight, color);
+    const QRect r = CaretRect();
+    NotXorRect(p, r.left(), r.top(), r.right() + 1, r.bottom() + 1, color);
 }
 
 void TPHPEdit::Paint(QPainter& p, const QSize& size) const {

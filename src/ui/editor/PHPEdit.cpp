@@ -13,8 +13,6 @@ namespace quillet {
 
 namespace {
 
-const QColor CaretColor(0x00, 0x80, 0x00);
-
 QTimer* MakeTimer(int interval, bool enabled) {
     // Owned by the editor, not parented: the destructor stops and deletes them
     // before any child goes, so no tick can reach a half-destroyed editor.
@@ -207,14 +205,20 @@ void TPHPEdit::RepaintAll() {
     FDebugBox->update();
 }
 
+const QColor TPHPEdit::CaretColor(0x00, 0x80, 0x00);
+
+QRect TPHPEdit::CaretRect() const {
+    // Two pixels: the caret column's left edge and the pixel left of it.
+    const int x = (FModel.FCaretPos.X - FHorsStartPos) * FCharWidth;
+    const int y = (FModel.FCaretPos.Y - FStartLine) * FLineHeight;
+    return QRect(x - 1, y, 2, FLineHeight);
+}
+
 void TPHPEdit::CaretTick() {
     ++MergCounter;
     // The pen works in not-xor mode: the background colour leaves the picture
     // as it is, green toggles the bar, so the caret blinks at half the rate.
-    const QColor c = MergCounter % 2 != 0 ? FFonColor : CaretColor;
-    const int x = (FModel.FCaretPos.X - FHorsStartPos) * FCharWidth;
-    const int y = (FModel.FCaretPos.Y - FStartLine) * FLineHeight;
-    FPaintBox->XorRect(QRect(x - 1, y, 2, FLineHeight), c);
+    FPaintBox->XorRect(CaretRect(), MergCounter % 2 != 0 ? FFonColor : CaretColor);
 }
 
 } // namespace quillet

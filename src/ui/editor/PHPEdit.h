@@ -86,6 +86,9 @@ public:
     void StopCursor();
     // One tick of the caret blink timer.
     void CaretTick();
+    // Where the caret bar is drawn on the text area, and its colour.
+    QRect CaretRect() const;
+    static const QColor CaretColor;
     void Update(); // repaints the text area and the line numbers
 
     // Input (EditInput.cpp): keys and the mouse in the text area, as the

@@ -14,6 +14,11 @@ class QIODevice;
 
 namespace quillet {
 
+// Lines of a text: split at CR LF, LF and CR (a break at the very end starts
+// no further line, an empty text gives none), in one pass; with tabsToBlanks
+// every tab becomes two blanks, as documents are loaded.
+QStringList SplitLines(QStringView text, bool tabsToBlanks);
+
 class TStringList {
 public:
     // The encoding name shown to the user; one of the five exact strings

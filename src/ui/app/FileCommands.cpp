@@ -15,23 +15,32 @@
 
 namespace quillet {
 
-QString ProposedName(const QString& path, int filterIndex) {
-    const QFileInfo info(path);
-    // The folder part as the user gave it (none for "untitled 3").
-    const qsizetype slash = path.lastIndexOf(u'/');
-    const QString folder = slash >= 0 ? path.left(slash + 1) : QString();
-    QString name = slash >= 0 ? path.mid(slash + 1) : path;
-    // Only the real extension goes: the last dot and what follows it.
-    const qsizetype dot = name.lastIndexOf(u'.');
-    if (dot > 0)
-        name.truncate(dot);
-    const int t = std::clamp(filterIndex, 1, int(FileFilters.size()));
-    return folder + name + FileFilters[t - 1].Extension;
+namespace {
+
+// Where the file name of a path begins: after the last "/", or at 0 for a
+// bare name such as "untitled 3".
+qsizetype NameStart(const QString& path) {
+    return path.lastIndexOf(u'/') + 1;
 }
 
-static bool HasExtension(const QString& path) {
-    const QString name = path.mid(path.lastIndexOf(u'/') + 1);
-    return name.lastIndexOf(u'.') > 0;
+// The dot of the real extension in path (the last dot of the file name, not
+// a leading one), or -1.
+qsizetype ExtensionDot(const QString& path) {
+    const qsizetype start = NameStart(path);
+    const qsizetype dot = path.lastIndexOf(u'.');
+    return dot > start ? dot : -1;
+}
+
+bool HasExtension(const QString& path) {
+    return ExtensionDot(path) >= 0;
+}
+
+} // namespace
+
+QString ProposedName(const QString& path, int filterIndex) {
+    const qsizetype dot = ExtensionDot(path);
+    const int t = std::clamp(filterIndex, 1, int(FileFilters.size()));
+    return (dot >= 0 ? path.left(dot) : path) + FileFilters[t - 1].Extension;
 }
 
 void TMainFormQLT::CreateFileCommands() {

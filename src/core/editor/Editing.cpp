@@ -1,7 +1,6 @@
-// Block edits, the selection, the clipboard's text and block shifts. All
-// changes of the lines go through InsertTextBlock, DeleteTextBlock and
-// EditLines; each command records what undo needs and then runs the common
-// follow-up once.
+// Block edits, the selection, the clipboard's text and block shifts. Each
+// command changes the lines through the primitives of LineStore.cpp,
+// records what undo needs and ends with one EndEdit.
 #include "core/editor/EditorModel.h"
 
 #include <algorithm>
@@ -11,10 +10,6 @@ namespace quillet {
 namespace {
 
 const QString kCrLf = QStringLiteral("\r\n");
-
-// Line edits smaller than this shift the list in place; larger ones rebuild
-// it once, so that a big paste or delete stays linear in the document size.
-constexpr int kInPlaceLineEdits = 8;
 
 } // namespace
 
@@ -38,43 +33,6 @@ QString NormaliseClipText(const QString& text) {
     return out;
 }
 
-// Replaces `count` lines from `first` on by `with`.
-void TEditorModel::EditLines(int first, int count, const QStringList& with) {
-    const int common = std::min(count, int(with.size()));
-    for (int i = 0; i < common; ++i)
-        FStringList[first + i] = with[i];
-    const int removeCount = count - common;
-    const int addCount = int(with.size()) - common;
-    if (removeCount + addCount <= kInPlaceLineEdits) {
-        for (int i = 0; i < removeCount; ++i)
-            FStringList.Delete(first + common);
-        for (int i = 0; i < addCount; ++i)
-            FStringList.Insert(first + common + i, with[common + i]);
-        return;
-    }
-    const QStringList& old = FStringList.Items();
-    QStringList lines;
-    lines.reserve(old.size() - count + with.size());
-    lines += old.mid(0, first);
-    lines += with;
-    lines += old.mid(first + count);
-    FStringList.SetItems(std::move(lines));
-}
-
-void TEditorModel::PadLineTo(int y, int x) {
-    QString& line = FStringList[y];
-    if (line.size() < x - 1)
-        line += QString(x - 1 - line.size(), u' ');
-}
-
-// Points past a line's end (SetCursor and SetSelection do not clamp) count
-// as the line's end, so that a removed text puts back exactly.
-TPos TEditorModel::ClampToText(TPos p) const {
-    p.Y = std::clamp(p.Y, 0, GetLineCount() - 1);
-    p.X = std::clamp(p.X, 1, int(FStringList[p.Y].size()) + 1);
-    return p;
-}
-
 void TEditorModel::InsertTextBlock(QString text, int y, int x) {
     text.replace(u'\t', QStringLiteral("  "));
     y = std::clamp(y, 0, GetLineCount() - 1);
@@ -84,6 +42,11 @@ void TEditorModel::InsertTextBlock(QString text, int y, int x) {
         return;
     }
     PadLineTo(y, x);
+    if (!text.contains(u'\r')) {
+        ReplaceInLine(y, x, 0, text);
+        FCaretPos = TPos{x + int(text.size()), y};
+        return;
+    }
 
     // Each CR ends a line; the character after it is its LF.
     QStringList parts;
@@ -96,19 +59,11 @@ void TEditorModel::InsertTextBlock(QString text, int y, int x) {
 
     const int n = int(parts.size()) - 1;
     const int lastLen = int(parts[n].size());
-    const QString& line = FStringList[y];
-    if (n > 0) // the line's tail moves down
-        LineShrank(int(line.size()));
-    const QString tail = line.mid(x - 1);
+    const QStringView line = Line(y);
     parts[0].prepend(line.left(x - 1));
-    parts[n] += tail;
-    EditLines(y, 1, parts);
-
-    const auto longest =
-        std::max_element(parts.cbegin(), parts.cend(),
-                         [](const QString& a, const QString& b) { return a.size() < b.size(); });
-    CheckMaxLineLen(*longest);
-    FCaretPos = n == 0 ? TPos{x + lastLen, y} : TPos{lastLen + 1, y + n};
+    parts[n] += line.mid(x - 1);
+    ReplaceLines(y, 1, parts);
+    FCaretPos = TPos{lastLen + 1, y + n};
 }
 
 QString TEditorModel::DeleteTextBlock(TPos beginPos, TPos endPos) {
@@ -117,35 +72,25 @@ QString TEditorModel::DeleteTextBlock(TPos beginPos, TPos endPos) {
     FCaretPos = a;
     if (a == b)
         return QString();
-    FLongestMayShrink = true;
 
     if (a.Y == b.Y) {
-        QString& line = FStringList[a.Y];
-        const QString removed = line.mid(a.X - 1, b.X - a.X);
-        line.remove(a.X - 1, b.X - a.X);
+        const QString removed = Line(a.Y).mid(a.X - 1, b.X - a.X).toString();
+        ReplaceInLine(a.Y, a.X, b.X - a.X, {});
         return removed;
     }
-    const QString& first = FStringList[a.Y];
-    const QString& last = FStringList[b.Y];
-    QString removed = first.mid(a.X - 1);
+    const QStringView first = Line(a.Y);
+    const QStringView last = Line(b.Y);
+    QString removed = first.mid(a.X - 1).toString();
     removed += kCrLf;
     for (int y = a.Y + 1; y < b.Y; ++y) {
-        removed += FStringList[y];
+        removed += Line(y);
         removed += kCrLf;
     }
     removed += last.left(b.X - 1);
-    EditLines(a.Y, b.Y - a.Y + 1, {first.left(a.X - 1) + last.mid(b.X - 1)});
+    QString joined = first.left(a.X - 1).toString();
+    joined += last.mid(b.X - 1);
+    ReplaceLines(a.Y, b.Y - a.Y + 1, {joined});
     return removed;
-}
-
-void TEditorModel::AfterTextChange(int scanFromLine, bool scrollToCaret) {
-    if (FLongestMayShrink) {
-        FLongestMayShrink = false;
-        ScanMaxLineLen();
-    }
-    FHost->TextChanged(std::max(scanFromLine, 0));
-    if (scrollToCaret)
-        FHost->ScrollCaretIntoView();
 }
 
 void TEditorModel::DeleteSelection() {
@@ -160,9 +105,9 @@ void TEditorModel::DeleteSelection() {
 void TEditorModel::DeleteText() {
     if (!TextSelected())
         return;
-    const int first = FSelectedRange.Min().Y;
+    MarkChangedFrom(FSelectedRange.Min().Y);
     DeleteSelection();
-    AfterTextChange(first);
+    EndEdit();
 }
 
 void TEditorModel::DeleteTx() {
@@ -180,26 +125,26 @@ void TEditorModel::CopyFromClipBoard(const QString& clipText) {
     // Pasting past the line end pads the line first; the blanks belong to
     // the inserted text, so undo takes them away again.
     const int y = FCaretPos.Y;
-    const int pad = text.isEmpty() ? 0 : std::max(0, FCaretPos.X - 1 - int(FStringList[y].size()));
+    const int pad = text.isEmpty() ? 0 : std::max(0, FCaretPos.X - 1 - LineLength(y));
     const TPos begin{FCaretPos.X - pad, y};
     InsertTextBlock(text, y, FCaretPos.X);
     ActionAdd(actInsert, begin, FCaretPos, QString(pad, u' ') + text);
 }
 
 void TEditorModel::InsertText(const QString& clipText) {
-    const int y = FCaretPos.Y;
+    MarkChangedFrom(FCaretPos.Y);
     CopyFromClipBoard(clipText);
-    AfterTextChange(y);
+    EndEdit();
 }
 
 void TEditorModel::Paste(const QString& clipText) {
     if (!CanEditLine(FCaretPos.Y))
         return;
     Modify();
-    const int first = TextSelected() ? FSelectedRange.Min().Y : FCaretPos.Y;
+    MarkChangedFrom(TextSelected() ? FSelectedRange.Min().Y : FCaretPos.Y);
     DeleteSelection();
     CopyFromClipBoard(clipText);
-    AfterTextChange(first);
+    EndEdit();
     // The anchor follows the caret, so that Shift and an arrow start a new
     // selection here rather than at the caret before the paste.
     HideSelection();
@@ -232,7 +177,7 @@ void TEditorModel::ShiftBlock(bool right) {
     // Columns each line gains (right) or loses (left).
     std::vector<int> delta(last - first + 1, 0);
     for (int y = first; y <= last; ++y) {
-        const QString& line = FStringList[y];
+        const QStringView line = Line(y);
         if (right)
             delta[y - first] = line.isEmpty() ? 0 : 2;
         else if (line.size() > 1 && line[0] == u' ')
@@ -259,9 +204,9 @@ void TEditorModel::ShiftBlock(bool right) {
     for (int y = first; y <= last; ++y) {
         const int d = delta[y - first];
         if (d > 0)
-            FStringList[y].prepend(QStringLiteral("  "));
+            ReplaceInLine(y, 1, 0, u"  ");
         else if (d < 0)
-            FStringList[y].remove(0, -d);
+            ReplaceInLine(y, 1, -d, {});
         for (int k = 0; k < std::abs(d) / unit; ++k)
             chain.Add(1, y);
     }
@@ -277,8 +222,8 @@ void TEditorModel::ShiftBlock(bool right) {
     move(FSelectedRange.End);
     move(FCaretPos);
     Modify();
-    FLongestMayShrink = true;
-    AfterTextChange(first);
+    MarkChangedFrom(first);
+    EndEdit();
 }
 
 } // namespace quillet

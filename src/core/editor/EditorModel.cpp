@@ -12,48 +12,20 @@ void TEditorModel::Modify() {
     FHost->ModifyCommands();
 }
 
-void TEditorModel::SetCursor(int x, int y) {
-    FCaretPos.X = x;
-    if (y <= GetLineCount() - 1)
-        FCaretPos.Y = y;
-    else if (GetLineCount() - 2 >= 0)
-        FCaretPos.Y = GetLineCount() - 2;
-}
-
-void TEditorModel::SetSelection(TPos from, TPos to) {
-    FSelectedRange.Anchor = from;
-    FSelectedRange.End = to;
-    FCaretPos = to;
-}
-
-void TEditorModel::HideSelection() {
-    FSelectedRange.Anchor = FCaretPos;
-    FSelectedRange.End = FCaretPos;
-    FStartSelected = false;
-}
-
-void TEditorModel::SelectAll() {
-    const int last = GetLineCount() - 1;
-    FSelectedRange.Anchor = TPos{1, 0};
-    FSelectedRange.End = TPos{int(FStringList[last].size()) + 1, last};
-    FCaretPos = FSelectedRange.End;
-    FHost->SelectionCommands(true);
-}
-
 QString TEditorModel::GetSelectedText() const {
     const TPos a = FSelectedRange.Min();
     const TPos e = FSelectedRange.Max();
     // Columns may lie past a line's end (SetCursor does not clamp); mid()
     // then yields what exists.
     if (a.Y == e.Y)
-        return FStringList[a.Y].mid(a.X - 1, e.X - a.X);
-    QString s = FStringList[a.Y].mid(a.X - 1);
+        return Line(a.Y).mid(a.X - 1, e.X - a.X).toString();
+    QString s = Line(a.Y).mid(a.X - 1).toString();
     s += QStringLiteral("\r\n");
     for (int y = a.Y + 1; y < e.Y; ++y) {
-        s += FStringList[y];
+        s += Line(y);
         s += QStringLiteral("\r\n");
     }
-    s += FStringList[e.Y].left(e.X - 1);
+    s += Line(e.Y).left(e.X - 1);
     return s;
 }
 
@@ -64,7 +36,7 @@ QString TEditorModel::TextSelectedForFind() const {
 }
 
 QChar TEditorModel::GetCaretChar() const {
-    const QString& line = FStringList[FCaretPos.Y];
+    const QStringView line = Line(FCaretPos.Y);
     const int i = FCaretPos.X - 2; // the character just left of the caret
     if (i < 0 || i >= line.size())
         return QChar(0);
@@ -77,28 +49,14 @@ static bool IsPrefChar(QChar c) {
 }
 
 QString TEditorModel::GetPref() const {
-    const QString& line = FStringList[FCaretPos.Y];
+    const QStringView line = Line(FCaretPos.Y);
     const int end = FCaretPos.X - 1; // characters before the caret
     if (end < 1 || end > line.size())
         return QString();
     int start = end;
     while (start > 0 && IsPrefChar(line[start - 1]))
         --start;
-    return line.mid(start, end - start);
-}
-
-void TEditorModel::CheckMaxLineLen(const QString& s) {
-    if (s.size() > FMaxLineLength)
-        FMaxLineLength = int(s.size());
-    FHost->MaxLineLenChanged(FMaxLineLength);
-}
-
-void TEditorModel::ScanMaxLineLen() {
-    int m = 0;
-    for (const QString& s : FStringList.Items())
-        m = std::max(m, int(s.size()));
-    FMaxLineLength = m;
-    FHost->MaxLineLenChanged(FMaxLineLength);
+    return line.mid(start, end - start).toString();
 }
 
 bool IsCorrectIdent(const QString& ident) {

@@ -10,7 +10,10 @@
 #include "core/text/StringList.h"
 
 #include <QString>
+#include <QStringList>
+#include <QStringView>
 
+#include <limits>
 #include <optional>
 
 namespace quillet {
@@ -44,7 +47,25 @@ public:
     virtual void SaveCommands() {}
 };
 
+// What a caret key does; the widget maps keys (and Ctrl) onto these.
+enum TCaretMove {
+    cmLeft,
+    cmRight,
+    cmUp,
+    cmDown,
+    cmLineStart, // Home
+    cmLineEnd,   // End
+    cmDocStart,  // Ctrl+Home
+    cmDocEnd,    // Ctrl+End
+    cmPageUp,
+    cmPageDown
+};
+
 class TEditorModel {
+    // The lines. Only the model writes them; readers take one line at a time
+    // through Line(). Declared first: the scanner below reads them.
+    TStringList FStringList;
+
 public:
     TEditorModel();
 
@@ -56,21 +77,34 @@ public:
     TDocState FDocState = dsNew;
     bool FTerminate = false;
 
-    // Text.
-    TStringList FStringList;
-    int FMaxLineLength = 0;
-
     // The syntax scanner of these lines. When it runs is the host's choice
     // (TextChanged), since a pass yields to the host's event loop.
     TScanner FScanner{FStringList};
 
-    // Caret and selection. The caret line always names an existing line.
-    TPos FCaretPos;
-    TSelRange FSelectedRange;
-    bool FStartSelected = false;
-
+    // ---- The text, read side. A line is lent as a view that stays valid
+    // until the next change of the text.
     int GetLineCount() const { return FStringList.Count(); }
-    const QString& Line(int y) const { return FStringList[y]; }
+    QStringView Line(int y) const { return FStringList[y]; }
+    int LineLength(int y) const { return int(FStringList[y].size()); }
+    // The length of the longest line, current after every command.
+    int MaxLineLength() const { return FMaxLineLength; }
+    // The encoding name shown to the user and used by the next save.
+    const QString& EncodingStr() const { return FStringList.EncodingStr; }
+
+    // ---- Loading and saving (LineStore.cpp). A load replaces the whole
+    // text; its caller runs the full scan pass itself, so the host is told
+    // nothing but the longest line. The caret goes to (1, 0), the selection
+    // goes.
+    // The lines, at least one (an empty list gives one empty line).
+    void LoadLines(QStringList lines);
+    // Raises EFileError when the file cannot be read; the text stays then.
+    void LoadFromFile(const QString& fileName);
+    // Raises EFileError and leaves the old file intact when that fails.
+    void SaveToFile(const QString& fileName) const;
+    // Sets the encoding of the next save; the text stays. False for a name
+    // that is not one of the five.
+    bool TransCode(const QString& encoding);
+
     QString GetDocPath() const { return FDocPath; }
     void SetDocPath(const QString& path) { FDocPath = path; }
     TDocState GetDocState() const { return FDocState; }
@@ -83,6 +117,13 @@ public:
     void CommitModify() { FModified = false; }
     void Terminate() { FTerminate = true; }
 
+    // ---- Caret and selection (Caret.cpp). The caret line always names an
+    // existing line; its column is at least 1.
+    TPos CaretPos() const { return FCaretPos; }
+    TSelRange SelectedRange() const { return FSelectedRange; }
+    // A mouse selection is being made (from press to release).
+    bool StartSelected() const { return FStartSelected; }
+
     // Moves the caret without touching the selection. The column is taken as
     // given; a line past the end falls back to the line count - 2 (or stays
     // where it was on a one-line document).
@@ -92,21 +133,46 @@ public:
     bool TextSelected() const { return !FSelectedRange.IsEmpty(); }
     void SelectAll();
 
+    // A caret key. With extend (Shift) the selection end follows the caret
+    // from the anchor; without it the arrow keys drop the selection. Page Up
+    // and Page Down move by pageLines when the view, whose first line is
+    // firstVisible, can scroll by a page: the result is the number of lines
+    // the view must scroll then (negative: up), else 0.
+    int MoveCaret(TCaretMove move, bool extend, int firstVisible = 0, int pageLines = 1);
+    // Shift pressed while a mouse selection has selected nothing yet: the
+    // selection starts at the caret.
+    void ShiftPressed();
+    // The left button pressed at (x, y): the caret goes there, limited to
+    // the text; a mouse selection starts, from the anchor with extend
+    // (Shift), else from the caret.
+    void MousePress(TPos at, bool extend);
+    // The press of a double click: the caret goes to the end of the word
+    // that SelectWordAtCaret selected.
+    void MousePressAfterDoubleClick();
+    // The mouse dragged to (x, y) with the button down.
+    void MouseDrag(TPos at);
+    void MouseRelease();
+    // A double click: the word at the caret (letters, digits 0-9, "_"), else
+    // the nearest one left of it, else the first right of it, else the whole
+    // line; nothing on an empty line.
+    void SelectWordAtCaret();
+    // Pulls the caret line into [first, last] when the view scrolled it out;
+    // the column and the selection stay.
+    void KeepCaretInLines(int first, int last);
+
     QString GetSelectedText() const;
     QString TextSelectedForFind() const;
     QChar GetCaretChar() const;
     QString GetPref() const;
 
-    void CheckMaxLineLen(const QString& s);
-    void ScanMaxLineLen();
-
     // ---- Editing (Editing.cpp). Text crossing lines separates them with
     // CR LF. The clipboard belongs to the widget: the model takes and returns
     // its text. Commands behind the scanner gate do nothing while the scan
-    // pass has not reached their line.
+    // pass has not reached their line. Each command ends with one EndEdit:
+    // one rescan from the first changed line, whatever it changed.
 
-    // The two gateways through which every change of the lines goes. Both
-    // leave the rescan to their caller. InsertTextBlock pads a short line with
+    // The two public gateways for block changes. Both leave the rescan to
+    // their caller (AfterTextChange). InsertTextBlock pads a short line with
     // blanks up to column x first; the caret ends after the inserted text.
     void InsertTextBlock(QString text, int y, int x);
     // Positions in either order; columns past a line's end count as its end.
@@ -135,9 +201,10 @@ public:
     void ShiftBlockRight();
     void ShiftBlockLeft();
 
-    // The common follow-up after a change: the longest line, the scanner
-    // (from scanFromLine) and, unless told otherwise, the caret into view.
-    void AfterTextChange(int scanFromLine, bool scrollToCaret = true);
+    // The follow-up for changes made through the public gateways: the host
+    // rescans once from fromLine or from the first changed line, whichever
+    // is smaller, and, unless told otherwise, scrolls the caret into view.
+    void AfterTextChange(int fromLine, bool scrollToCaret = true);
     bool CanEditLine(int y) const { return FHost->CanEditLine(y); }
 
     // ---- Keystrokes (Typing.cpp): the model side of the key handling, so
@@ -160,17 +227,8 @@ public:
     void DeleteChar();
 
     // ---- Undo and redo (Undo.cpp).
-    TActionStack FUndoStack;
-    TActionStack FRedoStack;
-    // An open typing, Backspace or Delete run; its span and its text (a
-    // Backspace or Delete run collects its characters backwards).
-    bool FKeyChanged = false;
-    bool FBkChanged = false;
-    bool FDelChanged = false;
-    TPos FKeyChgBeginPos;
-    TPos FKeyChgEndPos;
-    QString FBkText;
-
+    const TActionStack& UndoStack() const { return FUndoStack; }
+    const TActionStack& RedoStack() const { return FRedoStack; }
     int GetUndoCount() const { return int(FUndoStack.size()); }
     int GetRedoCount() const { return int(FRedoStack.size()); }
     // Pushes a complete action, ends any open run and empties the redo stack.
@@ -199,25 +257,66 @@ private:
     TEditHost FNoHost;
     TEditHost* FHost = &FNoHost;
     bool FModified = false;
+    int FMaxLineLength = 0;
+
+    // Caret and selection: Anchor is where the selection began, End where
+    // the caret is; FStartSelected while a mouse selection is being made.
+    TPos FCaretPos;
+    TSelRange FSelectedRange;
+    bool FStartSelected = false;
+
+    // Undo and redo stacks and the open keystroke run: its span and its text
+    // (a Backspace or Delete run collects its characters backwards).
+    TActionStack FUndoStack;
+    TActionStack FRedoStack;
+    bool FKeyChanged = false;
+    bool FBkChanged = false;
+    bool FDelChanged = false;
+    TPos FKeyChgBeginPos;
+    TPos FKeyChgEndPos;
+    QString FBkText;
+
+    // ---- The line primitives (LineStore.cpp). Every change of the lines
+    // goes through these three: each lowers the changed-from watermark and
+    // keeps the longest line current, so no command can forget either.
+    // Lines [first, first + count) give way to `with` (insert, remove,
+    // split and join lines).
+    void ReplaceLines(int first, int count, const QStringList& with);
+    // Characters from column x (count of them) of line y give way to `with`;
+    // x is at most the line length + 1.
+    void ReplaceInLine(int y, int x, int count, QStringView with);
+    // Line y becomes `text`, built once (TLineSplicer) however many changes
+    // it holds.
+    void SetLine(int y, QString text);
+    // Pads line y with blanks up to x - 1 characters.
+    void PadLineTo(int y, int x);
+    // Lowers the watermark to a line that a command's rule rescans from
+    // whether or not its text changed (the line above an Enter, say).
+    void MarkChangedFrom(int y) { FChangedFrom = std::min(FChangedFrom, y); }
+    // Ends a command: recounts the longest line if a change may have
+    // shortened it, asks the host to rescan once from the watermark and
+    // scrolls the caret into view. Nothing when nothing was marked.
+    void EndEdit(bool scrollToCaret = true);
+    void RecountLongest();
+    // After a load: nothing pending, the longest line counted.
+    void Loaded();
+    // A line of oldLength characters gave way to lines at most newLongest
+    // long: the longest line follows.
+    void LongestAfter(int oldLongest, int newLongest);
+
+    static constexpr int kUnchanged = std::numeric_limits<int>::max();
+    // The first line changed since the last EndEdit, or a line above it.
+    int FChangedFrom = kUnchanged;
+    // A change may have shortened the longest line: EndEdit recounts.
+    bool FLongestMayShrink = false;
 
     TActionRec& OpenRun(bool& flag, bool continues, TPos charPos);
     void WriteRun(TActionRec& a, TActionType aType) const;
     void Replay(TURType urType);
     TPos ClampToText(TPos p) const;
-    void EditLines(int first, int count, const QStringList& with);
-    void PadLineTo(int y, int x);
-    void ApplyReplace(const TActionRec& action, TURType urType);
-    void FinishUndoRedo(int scanFromLine, bool scroll);
+    void ClampSelection();
+    bool ApplyReplace(const TActionRec& action, TURType urType);
     void ShiftBlock(bool right);
-
-    // Set by every edit that may shorten a line, so that the follow-up
-    // recounts the longest line only then (insertions raise it directly).
-    bool FLongestMayShrink = false;
-    // A single line lost characters: only the longest one matters.
-    void LineShrank(int oldLength) {
-        if (oldLength >= FMaxLineLength)
-            FLongestMayShrink = true;
-    }
 };
 
 // A name that may stand for a PHP class or function: a letter or "_" first,

@@ -27,17 +27,18 @@ void TEditorModel::TypeChar(QChar key) {
         // Typing past the line end fills the gap with blanks; they are typed
         // characters of the run, so undo takes them away and redo repeats
         // them.
-        for (int x = int(FStringList[y].size()) + 1; x < FCaretPos.X; ++x)
+        for (int x = LineLength(y) + 1; x < FCaretPos.X; ++x)
             BeginKeyChanged(u' ', TPos{x, y});
         PadLineTo(y, FCaretPos.X);
         for (qsizetype i = 0; i < typed.size(); ++i)
             BeginKeyChanged(typed[i], TPos{FCaretPos.X + int(i), y});
-        FStringList[y].insert(FCaretPos.X - 1, typed);
+        ReplaceInLine(y, FCaretPos.X, 0, typed);
         FCaretPos.X += int(typed.size());
-        CheckMaxLineLen(FStringList[y]);
     }
+    // Enter and Backspace rescan in their own key handling.
     if (key != u'\r' && key != QChar(8))
-        AfterTextChange(y);
+        MarkChangedFrom(y);
+    EndEdit();
     HideSelection();
 }
 
@@ -61,7 +62,7 @@ void TEditorModel::TypeEnter() {
     }
     const int y = FCaretPos.Y;
     const int x = FCaretPos.X;
-    QString& line = FStringList[y];
+    const QStringView line = Line(y);
     const int len = int(line.size());
 
     // The indentation: the blanks at the line start, up to the caret.
@@ -79,17 +80,18 @@ void TEditorModel::TypeEnter() {
         // At or past the end: an empty new line; the caret stands at the
         // indentation in empty space and typing there pads the line.
         breakPos.X = len + 1;
-        EditLines(y + 1, 0, {QString()});
+        ReplaceLines(y + 1, 0, {QString()});
     } else {
         sp = QString(col - 1, u' ');
-        const QString rest = line.mid(x - 1);
-        line.truncate(x - 1);
-        EditLines(y + 1, 0, {sp + rest});
-        LineShrank(len);
+        QString rest = sp;
+        rest += line.mid(x - 1);
+        ReplaceLines(y, 1, {line.left(x - 1).toString(), rest});
     }
     BeginKeyChanged(u'\r', breakPos, sp);
     FCaretPos = TPos{newX, y + 1};
-    AfterTextChange(y - 1);
+    // The line above the break is rescanned too.
+    MarkChangedFrom(y - 1);
+    EndEdit();
 }
 
 void TEditorModel::TypeBackspace() {
@@ -97,9 +99,9 @@ void TEditorModel::TypeBackspace() {
         return;
     if (TextSelected()) {
         Modify();
-        const int first = FSelectedRange.Min().Y;
+        MarkChangedFrom(FSelectedRange.Min().Y);
         DeleteSelection();
-        AfterTextChange(first);
+        EndEdit();
         FHost->SelectionCommands(false);
         return;
     }
@@ -108,50 +110,48 @@ void TEditorModel::TypeBackspace() {
     if (x == 1 && y == 0)
         return;
     Modify();
+    // The line above the caret line is rescanned too.
+    MarkChangedFrom(y - 1);
     if (x == 1) {
-        const int joinX = int(FStringList[y - 1].size()) + 1;
+        const int joinX = LineLength(y - 1) + 1;
         BeginBkSpaceChanged(QChar(8), FCaretPos);
-        FStringList[y - 1] += FStringList[y];
-        EditLines(y, 1, {});
+        QString joined = Line(y - 1).toString();
+        joined += Line(y);
+        ReplaceLines(y - 1, 2, {joined});
         FCaretPos = TPos{joinX, y - 1};
-        CheckMaxLineLen(FStringList[y - 1]);
-        AfterTextChange(y - 1);
-        return;
+    } else {
+        if (x <= LineLength(y) + 1) {
+            BeginBkSpaceChanged(Line(y)[x - 2], FCaretPos);
+            ReplaceInLine(y, x - 1, 1, {});
+        }
+        // Past the line end only the caret moves.
+        --FCaretPos.X;
     }
-    QString& line = FStringList[y];
-    if (x <= line.size() + 1) {
-        BeginBkSpaceChanged(line[x - 2], FCaretPos);
-        line.remove(x - 2, 1);
-        LineShrank(int(line.size()) + 1);
-    }
-    // Past the line end only the caret moves.
-    --FCaretPos.X;
-    AfterTextChange(y - 1);
+    EndEdit();
 }
 
 void TEditorModel::DeleteChar() {
     if (!CanEditLine(FCaretPos.Y))
         return;
     const int y = FCaretPos.Y;
-    QString& line = FStringList[y];
-    const int len = int(line.size());
+    const int len = LineLength(y);
     if (FCaretPos.X > len) {
         if (y + 1 < GetLineCount()) {
             Modify();
             // Recorded at the line end even when the caret stands past it,
             // so that undo splits the line without padding it.
             BeginDelChanged(u'\n', TPos{len + 1, y}, true);
-            line += FStringList[y + 1];
-            EditLines(y + 1, 1, {});
-            CheckMaxLineLen(FStringList[y]);
+            QString joined = Line(y).toString();
+            joined += Line(y + 1);
+            ReplaceLines(y, 2, {joined});
         }
     } else {
         Modify();
-        BeginDelChanged(line[FCaretPos.X - 1], FCaretPos, false);
-        line.remove(FCaretPos.X - 1, 1);
-        LineShrank(len);
+        BeginDelChanged(Line(y)[FCaretPos.X - 1], FCaretPos, false);
+        ReplaceInLine(y, FCaretPos.X, 1, {});
     }
-    AfterTextChange(y);
+    MarkChangedFrom(y);
+    EndEdit();
 }
 
 } // namespace quillet

@@ -1,6 +1,7 @@
 // The undo and redo stacks: recording (complete actions and the three
 // keystroke runs that merge consecutive keys into one action) and replaying.
 #include "core/editor/EditorModel.h"
+#include "core/editor/LineSplicer.h"
 
 #include <algorithm>
 
@@ -138,7 +139,7 @@ void TEditorModel::BeginBkSpaceChanged(QChar ch, TPos charPos) {
         // join point will be.
         FBkText += QStringLiteral("\n\r");
         const int y = FKeyChgBeginPos.Y - 1;
-        FKeyChgBeginPos = TPos{int(FStringList[y].size()) + 1, y};
+        FKeyChgBeginPos = TPos{LineLength(y) + 1, y};
     } else {
         FBkText += ch;
         --FKeyChgBeginPos.X;
@@ -164,55 +165,60 @@ void TEditorModel::SwapUR(TURType urType) {
     to.push_back(std::move(from.back()));
 }
 
+namespace {
+
+// The replaced text as it stood at one position: Text with the characters
+// that the mask holds in its place.
+QString Restored(const QString& text, const QString& mask) {
+    if (mask.isEmpty())
+        return text;
+    QString restored = text;
+    for (qsizetype i = 0; i < std::min(mask.size(), restored.size()); ++i) {
+        if (mask[i] != QChar(0))
+            restored[i] = mask[i];
+    }
+    return restored;
+}
+
+} // namespace
+
 // Reverses (urUndo) or repeats (urRedo) a replace action at every position
-// of its chain. The chain's columns are those after the replacement, so undo
-// keeps a per-line shift for the positions it has already restored.
-void TEditorModel::ApplyReplace(const TActionRec& action, TURType urType) {
-    const QString& oldText = urType == urUndo ? action.ReplText : action.Text;
-    const int growth = int(action.ReplText.size() - action.Text.size());
-    int shift = 0;
-    int shiftLine = -1;
-    int firstLine = -1;
+// of its chain, each changed line built once. The chain's columns are those
+// after the replacement: undo finds them as they are, redo finds the k-th
+// position of a line k times the growth further left in the line as it
+// stands. Returns whether the caret moved (and is to be scrolled to).
+bool TEditorModel::ApplyReplace(const TActionRec& action, TURType urType) {
+    const bool undo = urType == urUndo;
+    const qsizetype removed = (undo ? action.ReplText : action.Text).size();
+    const qsizetype growth = action.ReplText.size() - action.Text.size();
     int count = 0;
     const TReplaceRec* last = nullptr;
-    for (const TReplaceRec* p = action.Ref.get(); p; p = p->Next.get()) {
-        if (p->Y < 0 || p->Y >= GetLineCount())
+    const TReplaceRec* p = action.Ref.get();
+    while (p) {
+        const int y = p->Y;
+        if (y < 0 || y >= GetLineCount()) {
+            p = p->Next.get();
             continue;
-        QString& line = FStringList[p->Y];
-        if (urType == urUndo) {
-            if (p->Y != shiftLine) {
-                shift = 0;
-                shiftLine = p->Y;
-            }
-            QString restored = action.Text;
-            for (qsizetype i = 0; i < std::min(p->Mask.size(), restored.size()); ++i) {
-                if (p->Mask[i] != QChar(0))
-                    restored[i] = p->Mask[i];
-            }
-            const int x = std::clamp(p->X - shift, 1, int(line.size()) + 1);
-            line.replace(x - 1, oldText.size(), restored);
-            shift += growth;
-        } else {
-            const int x = std::clamp(p->X, 1, int(line.size()) + 1);
-            line.replace(x - 1, oldText.size(), action.ReplText);
         }
-        firstLine = firstLine < 0 ? p->Y : std::min(firstLine, p->Y);
-        last = p;
-        ++count;
+        TLineSplicer line(Line(y));
+        for (qsizetype k = 0; p && p->Y == y; p = p->Next.get(), ++k) {
+            if (undo)
+                line.Replace(p->X - 1, removed, Restored(action.Text, p->Mask));
+            else
+                line.Replace(p->X - 1 - k * growth, removed, action.ReplText);
+            last = p;
+            ++count;
+        }
+        SetLine(y, line.Finish());
     }
     if (!last)
-        return;
-    const QString& newText = urType == urUndo ? action.Text : action.ReplText;
+        return false;
+    const QString& newText = undo ? action.Text : action.ReplText;
     if (action.RpBlock)
         FCaretPos = TPos{1, last->Y};
     else if (count == 1)
         FCaretPos = TPos{last->X + int(newText.size()), last->Y};
-    FinishUndoRedo(firstLine, action.RpBlock || count == 1);
-}
-
-void TEditorModel::FinishUndoRedo(int scanFromLine, bool scroll) {
-    FLongestMayShrink = true;
-    AfterTextChange(scanFromLine, scroll);
+    return action.RpBlock || count == 1;
 }
 
 // Undo (urUndo) or redo (urRedo): the newest action of the source stack
@@ -226,15 +232,17 @@ void TEditorModel::Replay(TURType urType) {
         SwapUR(urType);
         from.pop_back();
         const TActionRec& a = (urType == urUndo ? FRedoStack : FUndoStack).back();
+        bool scroll = true;
         if (a.ActType == actReplace) {
-            ApplyReplace(a, urType);
+            scroll = ApplyReplace(a, urType);
         } else {
             if ((a.ActType == actInsert) == (urType == urRedo))
                 InsertTextBlock(a.Text, a.BeginPos.Y, a.BeginPos.X);
             else
                 DeleteTextBlock(a.BeginPos, a.EndPos);
-            FinishUndoRedo(a.BeginPos.Y, true);
+            MarkChangedFrom(a.BeginPos.Y);
         }
+        EndEdit(scroll);
         FModified = true;
         HideSelection();
     }

@@ -47,7 +47,7 @@ bool TMainFormQLT::AppKeyHook(QObject* watched, QKeyEvent* e) {
 
     // While the scan pass has not reached the caret line the key is
     // dropped, menu shortcuts included.
-    if (edit->CurrentScanLineNo() < edit->Model().FCaretPos.Y) {
+    if (edit->CurrentScanLineNo() < edit->Model().CaretPos().Y) {
         e->accept();
         return true;
     }

@@ -278,9 +278,9 @@ void TMainFormQLT::AssignActivDocWithMenu(TPHPEdit* e) {
         if (b->data().toInt() == int(e->ScanMode()))
             b->setChecked(true);
 
-    StatusBar->SetPanelText(0, QStringLiteral(" Ln:%1").arg(e->Model().FCaretPos.Y + 1));
-    StatusBar->SetPanelText(1, QStringLiteral(" Col:%1").arg(e->Model().FCaretPos.X));
-    const QString enc = e->Model().FStringList.EncodingStr;
+    StatusBar->SetPanelText(0, QStringLiteral(" Ln:%1").arg(e->Model().CaretPos().Y + 1));
+    StatusBar->SetPanelText(1, QStringLiteral(" Col:%1").arg(e->Model().CaretPos().X));
+    const QString enc = e->Model().EncodingStr();
     StatusBar->SetPanelText(2, enc);
     static const QStringList encNames = {QStringLiteral("ANSI"), QStringLiteral("UTF-8"),
                                          QStringLiteral("UTF-8 BOM"), QStringLiteral("UCS-2 BE"),
@@ -395,8 +395,8 @@ void TMainFormQLT::ChangeScanMode(TScanMode mode) {
 void TMainFormQLT::ReopenItemInsert(TPHPEdit* edit) {
     THistoryRec rec;
     rec.Path = edit->GetDocPath();
-    rec.X = edit->Model().FCaretPos.X;
-    rec.Y = edit->Model().FCaretPos.Y;
+    rec.X = edit->Model().CaretPos().X;
+    rec.Y = edit->Model().CaretPos().Y;
     rec.ScrPos = edit->FVertScrollBar->value();
     HistoryList.InsertTop(rec);
     RebuildReopenMenu();

@@ -136,7 +136,7 @@ void NotXorRect(QPainter& p, int l, int t, int r, int b, const QColor& c) {
 TCellPainter::TCellPainter(QPainter& p, const TCellFonts& fonts, int charWidth, int lineHeight)
     : FPainter(p), FFonts(fonts), FCharWidth(charWidth), FLineHeight(lineHeight) {}
 
-void TCellPainter::Draw(const QString& text, int from, int to, int x, int y, const QColor& color,
+void TCellPainter::Draw(QStringView text, int from, int to, int x, int y, const QColor& color,
                         bool bold, const QColor& bg) {
     const int n = to - from;
     if (n <= 0)
@@ -144,7 +144,7 @@ void TCellPainter::Draw(const QString& text, int from, int to, int x, int y, con
     FPainter.fillRect(x, y, n * FCharWidth, FLineHeight, bg);
     FPainter.setPen(color);
     const QRawFont& raw = FFonts.Raw[bold ? 1 : 0];
-    const QChar* chars = text.constData() + from;
+    const QChar* chars = text.data() + from;
     FGlyphs.resize(size_t(n));
     FPositions.resize(size_t(n));
     int count = n;
@@ -179,7 +179,7 @@ void TCellPainter::Draw(const QString& text, int from, int to, int x, int y, con
     FPainter.drawGlyphRun(QPointF(0, 0), run);
 }
 
-bool TCellPainter::PaintLine(const TStateRec& rec, const QString& line, int horsStartPos, int row,
+bool TCellPainter::PaintLine(const TStateRec& rec, QStringView line, int horsStartPos, int row,
                              int width, TState& predstate, int (*classOf)(TState)) {
     if (EmptyStateRec(rec))
         return false;

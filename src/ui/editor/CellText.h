@@ -40,14 +40,14 @@ public:
 
     // Characters [from, to) of text (0-based) at x, y (top of the cell row),
     // on an opaque background cell of colour bg.
-    void Draw(const QString& text, int from, int to, int x, int y, const QColor& color, bool bold,
+    void Draw(QStringView text, int from, int to, int x, int y, const QColor& color, bool bold,
               const QColor& bg);
 
     // Walks the runs of a line exactly as the text area paints them: each
     // segment in the class of the state before it, from column H on, until a
     // segment starts right of width. predstate carries over between lines.
     // Returns false for a record the scanner has not written yet.
-    bool PaintLine(const TStateRec& rec, const QString& line, int horsStartPos, int row, int width,
+    bool PaintLine(const TStateRec& rec, QStringView line, int horsStartPos, int row, int width,
                    TState& predstate, int (*classOf)(TState));
 
 private:

@@ -12,7 +12,7 @@
 namespace quillet {
 
 void TPHPEdit::ShowEncoding() {
-    const QString& name = FModel.FStringList.EncodingStr;
+    const QString& name = FModel.EncodingStr();
     if (FCommands.FStatusBar)
         FCommands.FStatusBar->SetPanelText(2, name);
     if (!FCommands.FEncodingMenu)
@@ -27,16 +27,11 @@ void TPHPEdit::ShowEncoding() {
 }
 
 void TPHPEdit::LoadFromFile(const QString& fileName) {
-    FModel.HideSelection();
-    FModel.FCaretPos = TPos{1, 0};
-    Update();
-
-    LoadDocumentFile(fileName, FModel.FStringList);
+    FModel.LoadFromFile(fileName);
     ShowEncoding();
 
     FVertScrollBar->setValue(0);
     FHorzScrollBar->setValue(0);
-    FModel.ScanMaxLineLen();
     FVertScrollBar->setMaximum(FModel.GetLineCount());
     FModel.FScanner.PrepareForLoad();
     FOpenTimer->start();
@@ -46,16 +41,15 @@ void TPHPEdit::LoadFromFile(const QString& fileName) {
 }
 
 void TPHPEdit::TransCode(const QString& encoding) {
-    if (!quillet::TransCode(FModel.FStringList, encoding))
+    if (!FModel.TransCode(encoding))
         return;
     ShowEncoding();
     Modify();
-    FModel.ScanMaxLineLen();
     Rescan(0);
 }
 
 void TPHPEdit::SaveToFile(const QString& fileName) {
-    SaveDocumentFile(FModel.FStringList, fileName);
+    FModel.SaveToFile(fileName);
 }
 
 } // namespace quillet

@@ -1,6 +1,6 @@
 // The editor's keyboard and mouse input: platform events are translated into
-// KeyDown, KeyPress, KeyUp and the mouse handlers, which move the caret and
-// the selection and hand every change of the text to the model.
+// KeyDown, KeyPress, KeyUp and the mouse handlers, which turn keys into caret
+// moves and pixels into columns and lines for the model, and scroll.
 #include "ui/app/StatusBar.h"
 #include "ui/editor/EditPaintBox.h"
 #include "ui/editor/PHPEdit.h"
@@ -13,10 +13,6 @@
 namespace quillet {
 
 namespace {
-
-bool IsWordChar(QChar c) {
-    return c.isLetter() || (c >= u'0' && c <= u'9') || c == u'_';
-}
 
 // Whether a key event is a character message: printable text, and of the
 // control characters only Backspace, Tab, Enter and Escape. Ctrl or Alt with
@@ -117,7 +113,7 @@ void TPHPEdit::KeyDown(int key, Qt::KeyboardModifiers shift) {
     FFindTreeItem = false;
     if (FCommands.FStatusBar)
         FCommands.FStatusBar->SetPanelText(3, QString());
-    SetScanStartLine(m.FCaretPos.Y - 1);
+    SetScanStartLine(m.CaretPos().Y - 1);
     StopCursor();
     if (key == Qt::Key_Control)
         return;
@@ -136,19 +132,14 @@ void TPHPEdit::KeyDown(int key, Qt::KeyboardModifiers shift) {
         MoveCaretKey(key, shift);
         break;
     case Qt::Key_Shift:
-        // Shift during a mouse selection that has selected nothing yet
-        // starts the selection at the caret.
-        if (!m.TextSelected() && m.FStartSelected) {
-            m.FSelectedRange.Anchor = m.FSelectedRange.End = m.FCaretPos;
-            m.FStartSelected = true;
-        }
+        m.ShiftPressed();
         break;
     case Qt::Key_Backspace: {
         const int startLine = FStartLine;
-        const bool joins = !m.TextSelected() && m.FCaretPos.X == 1 && m.FCaretPos.Y > 0;
+        const bool joins = !m.TextSelected() && m.CaretPos().X == 1 && m.CaretPos().Y > 0;
         m.TypeBackspace();
         // Joining onto a line above the view brings back a page above it.
-        if (joins && m.FCaretPos.Y < startLine)
+        if (joins && m.CaretPos().Y < startLine)
             ScrollByLines(-std::max(1, FEndLine - FStartLine));
         Update();
         break;
@@ -165,87 +156,40 @@ void TPHPEdit::KeyDown(int key, Qt::KeyboardModifiers shift) {
 }
 
 void TPHPEdit::MoveCaretKey(int key, Qt::KeyboardModifiers shift) {
-    TEditorModel& m = FModel;
-    TPos& c = m.FCaretPos;
-    const int last = m.GetLineCount() - 1;
-    const auto len = [&m](int y) { return int(m.Line(y).size()); };
-    const bool withShift = shift & Qt::ShiftModifier;
     const bool ctrl = shift & Qt::ControlModifier;
-    const int page = std::max(1, FEndLine - FStartLine);
-    bool arrow = true; // the keys that follow the selection rules
-
+    TCaretMove move = cmLeft;
     switch (key) {
     case Qt::Key_Left:
-        if (c.X > 1)
-            c.X = std::min(c.X, len(c.Y) + 2) - 1;
-        else if (c.Y > 0)
-            c = TPos{len(c.Y - 1) + 1, c.Y - 1};
+        move = cmLeft;
         break;
     case Qt::Key_Right:
-        if (c.X > len(c.Y)) {
-            if (c.Y < last)
-                c = TPos{1, c.Y + 1};
-        } else {
-            ++c.X;
-        }
+        move = cmRight;
         break;
     case Qt::Key_Up:
-    case Qt::Key_Down: {
-        const int y = key == Qt::Key_Up ? c.Y - 1 : c.Y + 1;
-        if (y >= 0 && y <= last) {
-            c.Y = y;
-            if (len(y) < c.X - 1)
-                c.X = len(y) + 1;
-        }
+        move = cmUp;
         break;
-    }
+    case Qt::Key_Down:
+        move = cmDown;
+        break;
     case Qt::Key_Home:
-        c = TPos{1, ctrl ? 0 : c.Y};
+        move = ctrl ? cmDocStart : cmLineStart;
         break;
     case Qt::Key_End:
-        c.Y = ctrl ? last : c.Y;
-        c.X = len(c.Y) + 1;
+        move = ctrl ? cmDocEnd : cmLineEnd;
         break;
     case Qt::Key_PageUp:
-        arrow = false;
-        if (FStartLine - page > 0) {
-            ScrollByLines(-page);
-            c.Y = std::max(0, c.Y - page);
-            c.X = std::min(c.X, len(c.Y) + 1);
-        } else if (withShift) {
-            c = TPos{1, 0};
-        }
+        move = cmPageUp;
         break;
     case Qt::Key_PageDown:
-        arrow = false;
-        if (FStartLine + page <= last) {
-            ScrollByLines(page);
-            c.Y = std::min(last, c.Y + page);
-            c.X = std::min(c.X, len(c.Y) + 1);
-        } else if (withShift) {
-            c = TPos{len(last) + 1, last};
-        }
+        move = cmPageDown;
         break;
     default:
         return;
     }
-
-    if (!arrow) {
-        if (withShift) {
-            m.FSelectedRange.End = c;
-            SelectionCommands(m.TextSelected());
-        }
-    } else if (m.TextSelected() || !m.FStartSelected) {
-        // Every unshifted move puts the anchor on the caret, so the first
-        // shifted move selects from where the caret was.
-        if (withShift) {
-            m.FSelectedRange.End = c;
-            SelectionCommands(m.TextSelected());
-        } else {
-            m.HideSelection();
-            SelectionCommands(false);
-        }
-    }
+    const int scroll = FModel.MoveCaret(move, shift & Qt::ShiftModifier, FStartLine,
+                                        std::max(1, FEndLine - FStartLine));
+    if (scroll != 0)
+        ScrollByLines(scroll);
     ScrollCaretIntoView();
     Update();
 }
@@ -263,12 +207,9 @@ void TPHPEdit::KeyUp() {
     RunCursor();
 }
 
-void TPHPEdit::ClampSelection() {
-    TEditorModel& m = FModel;
-    for (TPos* p : {&m.FSelectedRange.Anchor, &m.FSelectedRange.End}) {
-        p->Y = std::clamp(p->Y, 0, m.GetLineCount() - 1);
-        p->X = std::clamp(p->X, 1, int(m.Line(p->Y).size()) + 1);
-    }
+TPos TPHPEdit::TextPosAt(int x, int y, int xOffset) const {
+    const int w = std::max(1, FCharWidth);
+    return TPos{(x + xOffset) / w + FHorsStartPos, y / std::max(1, FLineHeight) + FStartLine};
 }
 
 void TPHPEdit::MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y) {
@@ -284,22 +225,14 @@ void TPHPEdit::MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, in
     if (button == Qt::RightButton)
         return; // the caret and the selection stay for the context menu
 
-    TPos& c = m.FCaretPos;
-    if (FInDBlClick) {
-        c.X = m.FSelectedRange.End.X;
-    } else {
-        const int w = std::max(1, FCharWidth);
-        c.Y = std::clamp(y / std::max(1, FLineHeight) + FStartLine, 0, m.GetLineCount() - 1);
-        c.X = std::clamp((x + w / 2) / w + FHorsStartPos, 1, int(m.Line(c.Y).size()) + 1);
-        m.FStartSelected = true;
-        if (!(shift & Qt::ShiftModifier))
-            m.FSelectedRange.Anchor = c;
-        m.FSelectedRange.End = c;
-    }
-    ClampSelection();
+    // A press takes the nearer cell edge: half a character to the right.
+    if (FInDBlClick)
+        m.MousePressAfterDoubleClick();
+    else
+        m.MousePress(TextPosAt(x, y, std::max(1, FCharWidth) / 2), shift & Qt::ShiftModifier);
     FSRMove = true;
     Update();
-    SetScanStartLine(c.Y);
+    SetScanStartLine(m.CaretPos().Y);
     WriteCaretStatus();
 }
 
@@ -309,10 +242,8 @@ void TPHPEdit::MouseMove(Qt::KeyboardModifiers, int x, int y) {
     if (!FSRMove)
         return;
     TEditorModel& m = FModel;
-    TPos& c = m.FCaretPos;
-    const int w = std::max(1, FCharWidth);
-    c.Y = std::clamp(y / std::max(1, FLineHeight) + FStartLine, 0, m.GetLineCount() - 1);
-    c.X = std::clamp((x + 4) / w + FHorsStartPos, 1, int(m.Line(c.Y).size()) + 1);
+    // A drag takes four pixels, not half a character, to the right.
+    m.MouseDrag(TextPosAt(x, y, 4));
 
     // Outside the text area every move message scrolls one step further.
     if (x > FPaintBox->width())
@@ -324,12 +255,8 @@ void TPHPEdit::MouseMove(Qt::KeyboardModifiers, int x, int y) {
     else if (y < 0)
         ScrollByLines(-DragStep);
 
-    if (m.TextSelected() || m.FStartSelected)
-        m.FSelectedRange.End = c;
-    ClampSelection();
     Update();
-    SelectionCommands(m.TextSelected());
-    SetScanStartLine(c.Y);
+    SetScanStartLine(m.CaretPos().Y);
     WriteCaretStatus();
 }
 
@@ -337,55 +264,12 @@ void TPHPEdit::MouseUp() {
     RunCursor();
     FSRMove = false;
     FInDBlClick = false;
-    FModel.FStartSelected = false;
-    SelectionCommands(FModel.TextSelected());
+    FModel.MouseRelease();
 }
 
 void TPHPEdit::DblClick() {
-    TEditorModel& m = FModel;
-    const TPos c = m.FCaretPos;
-    const QString& s = m.Line(c.Y);
-    const int len = int(s.size());
     FInDBlClick = true;
-    if (len == 0) {
-        m.HideSelection();
-        Update();
-        return;
-    }
-    // A run of word characters as 0-based [from, to).
-    int from = -1;
-    int to = -1;
-    const auto runAround = [&](int i) {
-        from = i;
-        while (from > 0 && IsWordChar(s[from - 1]))
-            --from;
-        to = i;
-        while (to < len && IsWordChar(s[to]))
-            ++to;
-    };
-    const int right = c.X - 1; // index of the character right of the caret
-    if (right < len && IsWordChar(s[right])) {
-        runAround(right);
-    } else {
-        // The nearest run to the left (the line's last run when the caret
-        // stands past the end), else the first one to the right.
-        int i = std::min(right, len) - 1;
-        while (i >= 0 && !IsWordChar(s[i]))
-            --i;
-        if (i < 0) {
-            i = std::min(right, len);
-            while (i < len && !IsWordChar(s[i]))
-                ++i;
-        }
-        if (i >= 0 && i < len)
-            runAround(i);
-    }
-    if (from < 0) {
-        from = 0;
-        to = len;
-    }
-    m.FSelectedRange.Anchor = TPos{from + 1, c.Y};
-    m.FSelectedRange.End = TPos{to + 1, c.Y};
+    FModel.SelectWordAtCaret();
     Update();
 }
 

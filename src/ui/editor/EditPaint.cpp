@@ -65,7 +65,7 @@ void TPHPEdit::Paint(QPainter& p, const QSize& size) const {
     for (int L = FStartLine; L < lastLine; ++L) {
         const int row = L - FStartLine;
         const TStateRec& rec = records[size_t(L)];
-        const QString& line = FModel.Line(L);
+        const QStringView line = FModel.Line(L);
         if (!cells.PaintLine(rec, line, H, row, W, predstate, &StateClass)) {
             // Not scanned yet: the next repaint completes the picture.
             if (anyLine)
@@ -108,7 +108,7 @@ void TPHPEdit::Paint(QPainter& p, const QSize& size) const {
     }
 }
 
-void TPHPEdit::PaintTreeItem(QPainter& p, const TStateRec& rec, const QString& line, int row,
+void TPHPEdit::PaintTreeItem(QPainter& p, const TStateRec& rec, QStringView line, int row,
                              int width) const {
     const int len = int(FFindTreeStr.size());
     const int last = std::min(int(rec.Max), rec.Capacity() - 1);
@@ -165,7 +165,7 @@ void TPHPEdit::PaintBlockEdges(QPainter& p) const {
 }
 
 void TPHPEdit::PaintSelection(QPainter& p, int width) const {
-    const TSelRange& sel = FModel.FSelectedRange;
+    const TSelRange sel = FModel.SelectedRange();
     TPos a = sel.Anchor;
     TPos e = sel.End;
     if (e.Y < a.Y)

@@ -31,8 +31,9 @@ void TPHPEdit::ScrollLineUp() {
     FVertScrollBar->setValue(FVertScrollBar->value() - 1);
     const int lastVisible =
         FVertScrollBar->value() + FPaintBox->height() / std::max(1, FLineHeight) - 1;
-    if (FModel.FCaretPos.Y > lastVisible && lastVisible >= 0)
-        FModel.FCaretPos.Y = std::min(lastVisible, FModel.GetLineCount() - 1);
+    // The caret would leave at the bottom: it moves to the last full line.
+    if (lastVisible >= 0)
+        FModel.KeepCaretInLines(0, lastVisible);
     Update();
 }
 
@@ -40,13 +41,12 @@ void TPHPEdit::ScrollLineDown() {
     StopCursor();
     if (FVertScrollBar->value() < FModel.GetLineCount() - 1)
         FVertScrollBar->setValue(FVertScrollBar->value() + 1);
-    if (FModel.FCaretPos.Y < FVertScrollBar->value())
-        FModel.FCaretPos.Y = FVertScrollBar->value();
+    FModel.KeepCaretInLines(FVertScrollBar->value(), FModel.GetLineCount() - 1);
     Update();
 }
 
 void TPHPEdit::ValignWindowIfCursorHide() {
-    const int C = FModel.FCaretPos.Y;
+    const int C = FModel.CaretPos().Y;
     const int H = FPaintBox->height() / std::max(1, FLineHeight);
     // Not laid out yet (a new editor before its first show): there is no view
     // to keep the caret in, and the rule would scroll past it.
@@ -61,7 +61,7 @@ void TPHPEdit::ValignWindowIfCursorHide() {
 }
 
 void TPHPEdit::AlignWindowIfCursorHide() {
-    const int X = FModel.FCaretPos.X;
+    const int X = FModel.CaretPos().X;
     const int A = FPaintBox->width() / std::max(1, FCharWidth);
     if (A <= 0)
         return; // not laid out yet, as above

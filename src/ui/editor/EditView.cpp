@@ -153,8 +153,8 @@ void TPHPEdit::NumClick() {
 int TPHPEdit::CreateScreenAnchorBox() {
     FreeScreenAnchorBox();
     FScreenAnchorBox = new QWidget(this);
-    FScreenAnchorBox->setGeometry(FModel.FCaretPos.X * FCharWidth,
-                                  (FModel.FCaretPos.Y - FStartLine + 1) * FLineHeight, 0, 0);
+    FScreenAnchorBox->setGeometry(FModel.CaretPos().X * FCharWidth,
+                                  (FModel.CaretPos().Y - FStartLine + 1) * FLineHeight, 0, 0);
     return FNumBox->width();
 }
 

@@ -95,7 +95,7 @@ void TPHPEdit::AssignMainMenu(const TEditorCommands& commands, bool sepLine, boo
     FCommands = commands;
     FSepLinePaint = sepLine;
     FBlockEdgingPaint = blockEdging;
-    FModel.FStringList.EncodingStr = QStringLiteral("ANSI");
+    FModel.TransCode(QStringLiteral("ANSI"));
     WriteCaretStatus();
 }
 
@@ -111,8 +111,8 @@ void TPHPEdit::SetEnabled(QAction* a, bool on) {
 void TPHPEdit::WriteCaretStatus() {
     if (!FCommands.FStatusBar)
         return;
-    FCommands.FStatusBar->SetPanelText(0, QStringLiteral(" Ln:%1").arg(FModel.FCaretPos.Y + 1));
-    FCommands.FStatusBar->SetPanelText(1, QStringLiteral(" Col:%1").arg(FModel.FCaretPos.X));
+    FCommands.FStatusBar->SetPanelText(0, QStringLiteral(" Ln:%1").arg(FModel.CaretPos().Y + 1));
+    FCommands.FStatusBar->SetPanelText(1, QStringLiteral(" Col:%1").arg(FModel.CaretPos().X));
 }
 
 void TPHPEdit::ModifyCommands() {
@@ -162,7 +162,7 @@ void TPHPEdit::SaveCommands() {
 
 void TPHPEdit::ScrollCaretIntoView() {
     ValignWindowIfCursorHide();
-    SetCursor(FModel.FCaretPos.X, FModel.FCaretPos.Y);
+    SetCursor(FModel.CaretPos().X, FModel.CaretPos().Y);
 }
 
 void TPHPEdit::SetCursor(int x, int y) {
@@ -175,7 +175,7 @@ void TPHPEdit::SetCursor(int x, int y) {
 void TPHPEdit::SetSelection(TPos from, TPos to) {
     FModel.SetSelection(from, to);
     ValignWindowIfCursorHide();
-    SetCursor(FModel.FCaretPos.X, FModel.FCaretPos.Y);
+    SetCursor(FModel.CaretPos().X, FModel.CaretPos().Y);
 }
 
 void TPHPEdit::SelectAll() {
@@ -209,8 +209,8 @@ const QColor TPHPEdit::CaretColor(0x00, 0x80, 0x00);
 
 QRect TPHPEdit::CaretRect() const {
     // Two pixels: the caret column's left edge and the pixel left of it.
-    const int x = (FModel.FCaretPos.X - FHorsStartPos) * FCharWidth;
-    const int y = (FModel.FCaretPos.Y - FStartLine) * FLineHeight;
+    const int x = (FModel.CaretPos().X - FHorsStartPos) * FCharWidth;
+    const int y = (FModel.CaretPos().Y - FStartLine) * FLineHeight;
     return QRect(x - 1, y, 2, FLineHeight);
 }
 

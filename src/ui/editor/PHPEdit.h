@@ -247,7 +247,9 @@ private:
 
     void InitInput();
     void MoveCaretKey(int key, Qt::KeyboardModifiers shift);
-    void ClampSelection();
+    // The column and line under a point of the text area, xOffset pixels
+    // further right; not limited to the text (the model does that).
+    TPos TextPosAt(int x, int y, int xOffset) const;
     int FWheelRest = 0; // a part of a wheel notch not yet scrolled
 
     TEditorModel FModel;
@@ -256,7 +258,7 @@ private:
     // Glyph tables of the text font, plain and bold, built on first paint.
     mutable std::shared_ptr<TCellFonts> FCellFonts;
     const TCellFonts& CellFonts() const;
-    void PaintTreeItem(QPainter& p, const TStateRec& rec, const QString& line, int row,
+    void PaintTreeItem(QPainter& p, const TStateRec& rec, QStringView line, int row,
                        int width) const;
     void PaintBlockEdges(QPainter& p) const;
     void PaintSelection(QPainter& p, int width) const;

@@ -42,12 +42,17 @@ struct TRecordingHost : TEditHost {
 
 // The document's lines joined with "|" for one-line comparisons.
 inline QString Lines(const TEditorModel& m) {
-    return m.FStringList.Items().join(u'|');
+    QString s;
+    for (int y = 0; y < m.GetLineCount(); ++y) {
+        if (y > 0)
+            s += u'|';
+        s += m.Line(y);
+    }
+    return s;
 }
 
 inline void Load(TEditorModel& m, const QString& lines, TPos caret = TPos{}) {
-    m.FStringList.SetItems(lines.split(u'|'));
-    m.ScanMaxLineLen();
+    m.LoadLines(lines.split(u'|'));
     m.SetCursor(caret.X, caret.Y);
     m.HideSelection();
 }

@@ -64,7 +64,7 @@ private slots:
         Load(m, doc);
         m.InsertTextBlock(text, at.Y, at.X);
         QCOMPARE(Lines(m), result);
-        QCOMPARE(m.FCaretPos, caret);
+        QCOMPARE(m.CaretPos(), caret);
     }
 
     void deleteTextBlock_data() {
@@ -103,7 +103,7 @@ private slots:
         Load(m, doc);
         QCOMPARE(m.DeleteTextBlock(from, to), removed);
         QCOMPARE(Lines(m), result);
-        QCOMPARE(m.FCaretPos, caret);
+        QCOMPARE(m.CaretPos(), caret);
     }
 
     // Paste at the caret, over a selection (anchor -> caret) when one is
@@ -152,10 +152,10 @@ private slots:
         m.SetSelection(anchor, caret);
         m.Paste(clip);
         QCOMPARE(Lines(m), result);
-        QCOMPARE(m.FCaretPos, caretAfter);
+        QCOMPARE(m.CaretPos(), caretAfter);
         QVERIFY(m.Modified());
         QVERIFY(!m.TextSelected());
-        QCOMPARE(DumpStack(m.FUndoStack), undo);
+        QCOMPARE(DumpStack(m.UndoStack()), undo);
         QCOMPARE(host.rescans, QList<int>{std::min(anchor.Y, caret.Y)});
 
         while (m.GetUndoCount() > 0)
@@ -182,14 +182,14 @@ private slots:
         m.SetSelection(anchor, end);
         m.DeleteTx();
         QCOMPARE(Lines(m), QStringLiteral("ai"));
-        QCOMPARE(m.FCaretPos, (TPos{2, 0}));
+        QCOMPARE(m.CaretPos(), (TPos{2, 0}));
         QVERIFY(!m.TextSelected());
         QVERIFY(m.Modified());
         QCOMPARE(host.selectionOff, 1);
-        QCOMPARE(DumpStack(m.FUndoStack), QStringLiteral(R"(delete (2,0)-(3,2) "bc\ndef\ngh")"));
+        QCOMPARE(DumpStack(m.UndoStack()), QStringLiteral(R"(delete (2,0)-(3,2) "bc\ndef\ngh")"));
         m.Undo();
         QCOMPARE(Lines(m), QStringLiteral("abc|def|ghi"));
-        QCOMPARE(m.FCaretPos, (TPos{3, 2}));
+        QCOMPARE(m.CaretPos(), (TPos{3, 2}));
     }
 
     // A selection reaching past its line's end (search and SetCursor do not
@@ -212,7 +212,7 @@ private slots:
         m.SetSelection(TPos{2, 1}, TPos{2, 0});
         QCOMPARE(m.Cut(), std::optional<QString>(QStringLiteral("bc\r\nd")));
         QCOMPARE(Lines(m), QStringLiteral("aef"));
-        QCOMPARE(m.FCaretPos, (TPos{2, 0}));
+        QCOMPARE(m.CaretPos(), (TPos{2, 0}));
         QVERIFY(m.Modified());
         QCOMPARE(host.selectionOff, 1);
         QCOMPARE(host.rescans, QList<int>{0});
@@ -251,9 +251,9 @@ private slots:
         Load(m, doc, caret);
         m.DeleteChar();
         QCOMPARE(Lines(m), result);
-        QCOMPARE(m.FCaretPos, caret);
+        QCOMPARE(m.CaretPos(), caret);
         QCOMPARE(m.Modified(), modified);
-        QCOMPARE(DumpStack(m.FUndoStack), undo);
+        QCOMPARE(DumpStack(m.UndoStack()), undo);
         m.Undo();
         QCOMPARE(Lines(m), doc);
     }
@@ -307,10 +307,10 @@ private slots:
         m.SetSelection(anchor, end);
         right ? m.ShiftBlockRight() : m.ShiftBlockLeft();
         QCOMPARE(Lines(m), result);
-        QCOMPARE(m.FSelectedRange.Anchor, anchorAfter);
-        QCOMPARE(m.FSelectedRange.End, endAfter);
-        QCOMPARE(m.FCaretPos, endAfter);
-        QCOMPARE(DumpStack(m.FUndoStack), record);
+        QCOMPARE(m.SelectedRange().Anchor, anchorAfter);
+        QCOMPARE(m.SelectedRange().End, endAfter);
+        QCOMPARE(m.CaretPos(), endAfter);
+        QCOMPARE(DumpStack(m.UndoStack()), record);
         QVERIFY(m.Modified());
         QCOMPARE(host.rescans, QList<int>{std::min(anchor.Y, end.Y)});
 
@@ -399,9 +399,9 @@ private slots:
         m.SetSelection(TPos{1, 1}, TPos{9, 1});
         m.DeleteText();
         QCOMPARE(host.rescans, QList<int>{1});
-        QCOMPARE(m.FMaxLineLength, 1);
+        QCOMPARE(m.MaxLineLength(), 1);
         m.InsertText("xyzxyzxyzxyz");
-        QCOMPARE(m.FMaxLineLength, 12);
+        QCOMPARE(m.MaxLineLength(), 12);
         QCOMPARE(host.rescans, (QList<int>{1, 1}));
     }
 };

@@ -8,7 +8,7 @@ class TstEditorModel : public QObject {
     Q_OBJECT
 
     static void SetLines(TEditorModel& m, const QStringList& lines) {
-        m.FStringList.SetItems(lines);
+        m.LoadLines(lines);
     }
 
 private slots:
@@ -16,8 +16,8 @@ private slots:
         TEditorModel m;
         QCOMPARE(m.GetLineCount(), 1);
         QCOMPARE(m.Line(0), QString());
-        QCOMPARE(m.FCaretPos, (TPos{1, 0}));
-        QCOMPARE(m.FStringList.EncodingStr, QStringLiteral("ANSI"));
+        QCOMPARE(m.CaretPos(), (TPos{1, 0}));
+        QCOMPARE(m.EncodingStr(), QStringLiteral("ANSI"));
         QVERIFY(!m.Modified());
     }
 
@@ -41,7 +41,7 @@ private slots:
         SetLines(m, {"abcdef", "line1", "xyz"});
         m.SetSelection(anchor, end);
         QCOMPARE(m.GetSelectedText(), text);
-        QCOMPARE(m.FCaretPos, end);
+        QCOMPARE(m.CaretPos(), end);
         QCOMPARE(m.TextSelectedForFind(), anchor.Y == end.Y ? text : QString());
     }
 
@@ -61,7 +61,7 @@ private slots:
         TEditorModel m;
         SetLines(m, QStringList(lines, QStringLiteral("ab")));
         m.SetCursor(40, y);
-        QCOMPARE(m.FCaretPos, caret);
+        QCOMPARE(m.CaretPos(), caret);
     }
 
     void getPref_data() {
@@ -100,8 +100,8 @@ private slots:
     void selectAllOnEmptyDocument() {
         TEditorModel m;
         m.SelectAll();
-        QCOMPARE(m.FSelectedRange.Anchor, (TPos{1, 0}));
-        QCOMPARE(m.FSelectedRange.End, (TPos{1, 0}));
+        QCOMPARE(m.SelectedRange().Anchor, (TPos{1, 0}));
+        QCOMPARE(m.SelectedRange().End, (TPos{1, 0}));
         QVERIFY(!m.TextSelected());
     }
 

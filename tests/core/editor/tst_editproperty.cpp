@@ -11,10 +11,10 @@ using namespace quillet;
 namespace {
 
 int Longest(const TEditorModel& m) {
-    qsizetype n = 0;
-    for (const QString& line : m.FStringList.Items())
-        n = std::max(n, line.size());
-    return int(n);
+    int n = 0;
+    for (int y = 0; y < m.GetLineCount(); ++y)
+        n = std::max(n, int(m.Line(y).size()));
+    return n;
 }
 
 class TRandomEditor {
@@ -111,11 +111,11 @@ private slots:
         for (int i = 0; i < 3000; ++i) {
             editor.Step();
             QVERIFY(m.GetLineCount() >= 1);
-            QVERIFY(m.FCaretPos.Y >= 0 && m.FCaretPos.Y < m.GetLineCount());
-            QVERIFY(m.FCaretPos.X >= 1);
+            QVERIFY(m.CaretPos().Y >= 0 && m.CaretPos().Y < m.GetLineCount());
+            QVERIFY(m.CaretPos().X >= 1);
             QVERIFY(!Lines(m).contains(u'\t'));
             QVERIFY(!Lines(m).contains(u'\r') && !Lines(m).contains(u'\n'));
-            QCOMPARE(m.FMaxLineLength, Longest(m));
+            QCOMPARE(m.MaxLineLength(), Longest(m));
         }
         const QString edited = Lines(m);
         const int undoCount = m.GetUndoCount();
@@ -125,7 +125,7 @@ private slots:
             m.Undo();
         QCOMPARE(Lines(m), original);
         QCOMPARE(m.GetRedoCount(), undoCount);
-        QCOMPARE(m.FMaxLineLength, Longest(m));
+        QCOMPARE(m.MaxLineLength(), Longest(m));
 
         while (m.GetRedoCount() > 0)
             m.Redo();

@@ -197,8 +197,8 @@ private slots:
         Load(m, doc, caret);
         Play(m, story);
         QCOMPARE(Lines(m), result);
-        QCOMPARE(m.FCaretPos, caretAfter);
-        QCOMPARE(DumpStack(m.FUndoStack), undoStack);
+        QCOMPARE(m.CaretPos(), caretAfter);
+        QCOMPARE(DumpStack(m.UndoStack()), undoStack);
     }
 
     // Typed without a pause, a whole function is one run: the indentation
@@ -209,7 +209,7 @@ private slots:
         m.TypeChars(QStringLiteral("<?php\rfunction f() {\r  return 1;\r}\r"));
         const QString typed = QStringLiteral("<?php|function f() {|  return 1;|  }|");
         QCOMPARE(Lines(m), typed);
-        QCOMPARE(m.FCaretPos, (TPos{3, 4}));
+        QCOMPARE(m.CaretPos(), (TPos{3, 4}));
         QCOMPARE(m.GetUndoCount(), 1);
         m.Undo();
         QCOMPARE(Lines(m), QString());
@@ -318,12 +318,12 @@ private slots:
         chain.Add(1, 1);
         m.ActionAdd(actReplace, TPos{0, 0}, TPos{0, 0}, QStringLiteral("a"), QStringLiteral("BB"),
                     false, chain.Take());
-        QCOMPARE(DumpStack(m.FUndoStack),
+        QCOMPARE(DumpStack(m.UndoStack()),
                  QStringLiteral(R"(replace "a" -> "BB" at (2,0) (5,0)[A] (1,1))"));
         m.SetCursor(3, 1);
         m.Undo();
         QCOMPARE(Lines(m), QStringLiteral("xayAz|a"));
-        QCOMPARE(m.FCaretPos, (TPos{3, 1})); // several positions: the caret stays
+        QCOMPARE(m.CaretPos(), (TPos{3, 1})); // several positions: the caret stays
         m.Redo();
         QCOMPARE(Lines(m), QStringLiteral("xBByBBz|BB"));
     }
@@ -337,10 +337,10 @@ private slots:
                     QStringLiteral("hello"), false, chain.Take());
         m.Undo();
         QCOMPARE(Lines(m), QStringLiteral("say world"));
-        QCOMPARE(m.FCaretPos, (TPos{10, 0}));
+        QCOMPARE(m.CaretPos(), (TPos{10, 0}));
         m.Redo();
         QCOMPARE(Lines(m), QStringLiteral("say hello"));
-        QCOMPARE(m.FCaretPos, (TPos{10, 0}));
+        QCOMPARE(m.CaretPos(), (TPos{10, 0}));
     }
 
     // A chain as long as a big replace-all is freed without recursion.

@@ -14,8 +14,7 @@ class TstEditCommands : public QObject, public TEditWindow {
     Q_OBJECT
 
     void Select(TPos from, TPos to) {
-        M().FSelectedRange = TSelRange{from, to};
-        M().FCaretPos = to;
+        M().SetSelection(from, to);
         // As a mouse release leaves the commands.
         FEdit->MouseUp();
     }
@@ -70,13 +69,13 @@ private slots:
         cut->trigger();
         QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("ne\r\ntw"));
         QCOMPARE(Lines(M()), QStringLiteral("oo|three"));
-        QCOMPARE(M().FCaretPos, (TPos{2, 0}));
+        QCOMPARE(M().CaretPos(), (TPos{2, 0}));
         QVERIFY(FEdit->Modified());
         CompareSelectionCommands(false);
 
         paste->trigger();
         QCOMPARE(Lines(M()), QStringLiteral("one|two|three"));
-        QCOMPARE(M().FCaretPos, (TPos{3, 1}));
+        QCOMPARE(M().CaretPos(), (TPos{3, 1}));
 
         Select(TPos{1, 2}, TPos{3, 2});
         del->trigger();

@@ -23,7 +23,7 @@ class TstFileCommands : public QObject {
     static QByteArray Read(const QString& path) { return ReadTestFile(path); }
 
     static void Type(TPHPEdit* e, const QString& line0) {
-        e->Model().FStringList[0] = line0;
+        e->Model().LoadLines({line0});
         e->Modify();
     }
 

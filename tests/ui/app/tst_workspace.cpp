@@ -149,7 +149,7 @@ private slots:
         THistoryRec rec{path, 3, 2, 0};
         w.HistoryList.InsertTop(rec);
         w.OpenOrActivate(path);
-        QCOMPARE(w.ActiveEdit()->Model().FCaretPos, (TPos{3, 2}));
+        QCOMPARE(w.ActiveEdit()->Model().CaretPos(), (TPos{3, 2}));
         QCOMPARE(w.HistoryList.Find(path), -1);
         // Closing it puts it back on top with its caret.
         w.TabControl->CloseTab(w.ActivDocID);
@@ -220,7 +220,7 @@ private slots:
         TMainFormQLT w;
         const QString path = MakeFile("s.txt", "old\n");
         w.OpenOrActivate(path);
-        w.ActiveEdit()->Model().FStringList[0] = QStringLiteral("new");
+        w.ActiveEdit()->Model().LoadLines({QStringLiteral("new")});
         w.ActiveEdit()->Modify();
         w.TabControl->CloseTab(0);
         QCOMPARE(w.TabControl->GetTabCount(), 0);
@@ -236,7 +236,7 @@ private slots:
         prompts.FileNames << QString() << target; // first dialog cancelled
         TMainFormQLT w;
         w.ItNewClick();
-        w.ActiveEdit()->Model().FStringList[0] = QStringLiteral("<?php");
+        w.ActiveEdit()->Model().LoadLines({QStringLiteral("<?php")});
         w.ActiveEdit()->Modify();
         w.TabControl->CloseTab(0);
         QCOMPARE(w.TabControl->GetTabCount(), 1); // cancelled dialog keeps it
@@ -270,7 +270,7 @@ private slots:
         TMainFormQLT w;
         w.ItNewClick();
         w.ItNewClick();
-        w.PHPEdits[0]->Model().FStringList[0] = QStringLiteral("abc");
+        w.PHPEdits[0]->Model().LoadLines({QStringLiteral("abc")});
         w.PHPEdits[0]->Model().SetSelection(TPos{1, 0}, TPos{3, 0});
         w.PHPEdits[0]->Model().SetCursor(3, 0);
         w.TabControl->SelectTab(0);

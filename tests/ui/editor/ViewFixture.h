@@ -57,10 +57,14 @@ struct TViewFixture {
         }
         while (Edit->InScan())
             QCoreApplication::processEvents();
-        m.FCaretPos = TPos{1, 0};
+        m.SetCursor(1, 0);
         m.HideSelection();
         Edit->CanResize();
     }
+
+    // Moves the caret out of the picture (right of it, where no text is
+    // painted), so that it covers no pixel a test looks at.
+    void ParkCaret() { Edit->Model().SetCursor(10000, 0); }
 
     QImage Text() {
         Edit->Update();

@@ -107,9 +107,9 @@ private slots:
         QFETCH(TPos, wantAnchor);
         SetText(text, caret);
         Press(keys);
-        QCOMPARE(M().FCaretPos, wantCaret);
-        QCOMPARE(M().FSelectedRange.End, wantCaret);
-        QCOMPARE(M().FSelectedRange.Anchor, wantAnchor);
+        QCOMPARE(M().CaretPos(), wantCaret);
+        QCOMPARE(M().SelectedRange().End, wantCaret);
+        QCOMPARE(M().SelectedRange().Anchor, wantAnchor);
         QCOMPARE(Lines(M()), text);
         QVERIFY(!FEdit->Modified());
         // Cut and Copy follow the selection.
@@ -150,10 +150,10 @@ private slots:
         if (wantCaret.Y < 0)
             wantCaret.Y = caret.Y + page;
         QTest::keyClick(FEdit, Qt::Key(key), shift ? Qt::ShiftModifier : Qt::NoModifier);
-        QCOMPARE(M().FCaretPos, wantCaret);
-        QVERIFY(M().FCaretPos.Y < M().GetLineCount());
+        QCOMPARE(M().CaretPos(), wantCaret);
+        QVERIFY(M().CaretPos().Y < M().GetLineCount());
         if (shift)
-            QCOMPARE(M().FSelectedRange.End, wantCaret);
+            QCOMPARE(M().SelectedRange().End, wantCaret);
     }
 
     void typing_data() {
@@ -221,10 +221,10 @@ private slots:
         SetText(text, caret);
         Press(keys);
         QCOMPARE(Lines(M()), wantText);
-        QCOMPARE(M().FCaretPos, wantCaret);
-        QCOMPARE(M().FSelectedRange.Anchor, M().FSelectedRange.End);
-        for (const QString& line : M().FStringList.Items())
-            QVERIFY(!line.contains(u'\t'));
+        QCOMPARE(M().CaretPos(), wantCaret);
+        QCOMPARE(M().SelectedRange().Anchor, M().SelectedRange().End);
+        for (int y = 0; y < M().GetLineCount(); ++y)
+            QVERIFY(!M().Line(y).contains(u'\t'));
     }
 
     void deleteAtTheVeryEnd() {
@@ -256,7 +256,7 @@ private slots:
         QVERIFY(!FForm->ItUndo->isEnabled());
         QTest::keyClick(FEdit, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
         QCOMPARE(Lines(M()), QStringLiteral("abc"));
-        QCOMPARE(M().FCaretPos, (TPos{4, 0}));
+        QCOMPARE(M().CaretPos(), (TPos{4, 0}));
         QVERIFY(!FForm->ItRedo->isEnabled());
     }
 
@@ -265,7 +265,7 @@ private slots:
         QTest::keyClicks(FEdit, QStringLiteral("ab"));
         QTest::mouseClick(FEdit->FPaintBox, Qt::LeftButton, {}, CellPoint(6, 0));
         QTest::mouseClick(FEdit->FPaintBox, Qt::LeftButton, {}, CellPoint(3, 0));
-        QCOMPARE(M().FCaretPos, (TPos{3, 0}));
+        QCOMPARE(M().CaretPos(), (TPos{3, 0}));
         QTest::keyClicks(FEdit, QStringLiteral("c"));
         QCOMPARE(Lines(M()), QStringLiteral("abchello"));
         QCOMPARE(M().GetUndoCount(), 2);
@@ -284,8 +284,8 @@ private slots:
         Press({Qt::Key_Delete, Qt::Key_Delete, Qt::Key_Delete});
         QCOMPARE(Lines(M()), QStringLiteral("ab"));
         QCOMPARE(M().GetUndoCount(), 1);
-        QCOMPARE(M().FUndoStack.back().Text, QStringLiteral("xyz"));
-        QCOMPARE(int(M().FUndoStack.back().ActType), int(actDelete));
+        QCOMPARE(M().UndoStack().back().Text, QStringLiteral("xyz"));
+        QCOMPARE(int(M().UndoStack().back().ActType), int(actDelete));
     }
 
     void shiftRightAndUndo() {
@@ -305,7 +305,7 @@ private slots:
         QCOMPARE(Lines(M()), QStringLiteral("  a||  b|  c"));
         QTest::keyClick(FEdit, Qt::Key_Z, Qt::ControlModifier);
         QCOMPARE(Lines(M()), QStringLiteral("a||b|c"));
-        QCOMPARE(M().FCaretPos, (TPos{1, 3}));
+        QCOMPARE(M().CaretPos(), (TPos{1, 3}));
     }
 
     void pasteAtColumnThree() {
@@ -313,7 +313,7 @@ private slots:
         QGuiApplication::clipboard()->setText(QStringLiteral("a\r\nb"));
         QTest::keyClick(FEdit, Qt::Key_V, Qt::ControlModifier);
         QCOMPARE(Lines(M()), QStringLiteral("xya|bz"));
-        QCOMPARE(M().FCaretPos, (TPos{2, 1}));
+        QCOMPARE(M().CaretPos(), (TPos{2, 1}));
     }
 
     void doubleClick_data() {
@@ -340,7 +340,7 @@ private slots:
         QTest::mouseRelease(box, Qt::LeftButton, {}, CellPoint(column, 0));
         QCOMPARE(FEdit->GetSelectedText(), selected);
         if (!selected.isEmpty())
-            QCOMPARE(M().FCaretPos, M().FSelectedRange.End);
+            QCOMPARE(M().CaretPos(), M().SelectedRange().End);
         QCOMPARE(FForm->ItCopy->isEnabled(), !selected.isEmpty());
         QVERIFY(!FEdit->FSRMove);
     }
@@ -351,8 +351,8 @@ private slots:
         QTest::mousePress(box, Qt::LeftButton, {}, CellPoint(2, 0));
         QTest::mouseMove(box, CellPoint(4, 1));
         QTest::mouseRelease(box, Qt::LeftButton, {}, CellPoint(4, 1));
-        QCOMPARE(M().FSelectedRange.Anchor, (TPos{2, 0}));
-        QCOMPARE(M().FCaretPos, (TPos{4, 1}));
+        QCOMPARE(M().SelectedRange().Anchor, (TPos{2, 0}));
+        QCOMPARE(M().CaretPos(), (TPos{4, 1}));
         QCOMPARE(FEdit->GetSelectedText(), QStringLiteral("bcdef\r\nghi"));
         QVERIFY(FForm->ItCut->isEnabled());
         // Shift and a click extend from the same anchor.
@@ -360,7 +360,7 @@ private slots:
         QCOMPARE(FEdit->GetSelectedText(), QStringLiteral("bcdef\r\nghijkl\r\nm"));
         // A right click keeps the caret and the selection.
         QTest::mouseClick(box, Qt::RightButton, {}, CellPoint(1, 0));
-        QCOMPARE(M().FCaretPos, (TPos{2, 2}));
+        QCOMPARE(M().CaretPos(), (TPos{2, 2}));
         QVERIFY(FEdit->TextSelected());
         // A plain click drops it.
         QTest::mouseClick(box, Qt::LeftButton, {}, CellPoint(1, 0));
@@ -396,7 +396,7 @@ private slots:
                          QPoint(0, -120), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
         QApplication::sendEvent(FEdit->FPaintBox, &down);
         QCOMPARE(FEdit->FStartLine, 3);
-        QCOMPARE(M().FCaretPos, (TPos{1, 0}));
+        QCOMPARE(M().CaretPos(), (TPos{1, 0}));
         QTest::keyClick(FEdit, Qt::Key_Up, Qt::ControlModifier);
         QCOMPARE(FEdit->FStartLine, 2);
         QTest::keyClick(FEdit, Qt::Key_Down, Qt::ControlModifier);
@@ -427,7 +427,7 @@ private slots:
         QTest::keyClick(FEdit, Qt::Key_A, Qt::ControlModifier);
         QVERIFY(!FEdit->TextSelected());
         QCOMPARE(Lines(M()), QStringLiteral("ab|cd|ef"));
-        QCOMPARE(M().FCaretPos, (TPos{1, 2}));
+        QCOMPARE(M().CaretPos(), (TPos{1, 2}));
         QVERIFY(!FEdit->Modified());
         M().FScanner.LineNo = 3;
         QTest::keyClicks(FEdit, QStringLiteral("x"));

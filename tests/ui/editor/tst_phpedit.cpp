@@ -11,8 +11,8 @@ class TstPHPEdit : public QObject {
     // The caret bar's colour on the kept picture: left pixel of the bar.
     static QColor CaretPixel(TPHPEdit& e) {
         const QImage& canvas = e.FPaintBox->Canvas();
-        const int x = (e.Model().FCaretPos.X - e.FHorsStartPos) * e.FCharWidth - 1;
-        return canvas.pixelColor(x, (e.Model().FCaretPos.Y - e.FStartLine) * e.FLineHeight + 1);
+        const int x = (e.Model().CaretPos().X - e.FHorsStartPos) * e.FCharWidth - 1;
+        return canvas.pixelColor(x, (e.Model().CaretPos().Y - e.FStartLine) * e.FLineHeight + 1);
     }
 
 private slots:
@@ -20,7 +20,7 @@ private slots:
         QWidget host;
         TPHPEdit e(&host);
         QCOMPARE(e.GetLineCount(), 1);
-        QCOMPARE(e.Model().FCaretPos, (TPos{1, 0}));
+        QCOMPARE(e.Model().CaretPos(), (TPos{1, 0}));
         QCOMPARE(e.FCharWidth, 8);
         QCOMPARE(e.FLineHeight, 17);
         QCOMPARE(e.FDebugConnectionID, -1);

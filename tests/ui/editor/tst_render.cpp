@@ -101,7 +101,7 @@ private slots:
         QFETCH(int, column);
         QFETCH(QColor, colour);
         TViewFixture f(text, TScanMode(mode));
-        f.Edit->Model().FCaretPos = TPos{1, 10}; // out of the picture
+        f.ParkCaret(); // out of the picture
         const QImage img = f.Text();
         const QColor ink = Ink(img, QRect(f.X(column), f.Y(line), f.CW(), f.LH()));
         QVERIFY2(Near(ink, colour), qPrintable(ink.name() + " vs " + colour.name()));
@@ -126,7 +126,7 @@ private slots:
         QFETCH(int, column);
         QFETCH(int, cls);
         TViewFixture f(text, TScanMode(mode));
-        f.Edit->Model().FCaretPos = TPos{1, 10};
+        f.ParkCaret();
         const QRect cells(f.X(column), 0, 4 * f.CW(), f.LH());
         QVERIFY(DefaultStyle().Bold[size_t(cls)]);
         const int heavy = InkCount(f.Text(), cells);
@@ -138,7 +138,7 @@ private slots:
     void invisibleStates() {
         // Text in ScanNull and ScanCSSVal is not drawn; the runs around it are.
         TViewFixture f(QStringLiteral("abc def ghi"), smTXT);
-        f.Edit->Model().FCaretPos = TPos{1, 10};
+        f.ParkCaret();
         for (TState hidden : {ScanNull, ScanCSSVal}) {
             TStateRec& rec = f.Edit->Model().FScanner.FLineStateAr[0];
             rec.EnsureEntry(4);
@@ -156,9 +156,9 @@ private slots:
 
     void selection() {
         TViewFixture f(QStringLiteral("    \n    \n    \n    "));
-        f.Edit->Model().FCaretPos = TPos{1, 10};
         // Same line, columns 2 to 4.
-        f.Edit->Model().FSelectedRange = TSelRange{TPos{2, 0}, TPos{4, 0}};
+        f.Edit->Model().SetSelection(TPos{2, 0}, TPos{4, 0});
+        f.ParkCaret();
         QImage img = f.Text();
         QCOMPARE(img.pixelColor(f.X(2), 3), SelectionTint);
         QCOMPARE(img.pixelColor(f.X(4) - 1, f.LH() - 1), SelectionTint);
@@ -168,7 +168,8 @@ private slots:
 
         // Across lines: the rest of the first line, whole lines between, the
         // start of the last; made upward it paints the same.
-        f.Edit->Model().FSelectedRange = TSelRange{TPos{3, 0}, TPos{2, 2}};
+        f.Edit->Model().SetSelection(TPos{3, 0}, TPos{2, 2});
+        f.ParkCaret();
         const QImage down = f.Text();
         QCOMPARE(down.pixelColor(f.X(3), f.Y(0)), SelectionTint);
         QCOMPARE(down.pixelColor(f.X(3) - 1, f.Y(0)), White);
@@ -177,7 +178,8 @@ private slots:
         QCOMPARE(down.pixelColor(0, f.Y(2)), SelectionTint);
         QCOMPARE(down.pixelColor(f.X(2), f.Y(2)), White);
         QCOMPARE(down.pixelColor(0, f.Y(3)), White);
-        f.Edit->Model().FSelectedRange = TSelRange{TPos{2, 2}, TPos{3, 0}};
+        f.Edit->Model().SetSelection(TPos{2, 2}, TPos{3, 0});
+        f.ParkCaret();
         QCOMPARE(f.Text(), down);
     }
 
@@ -187,7 +189,7 @@ private slots:
         TViewFixture f(QStringLiteral("<?php\nif (1) {\n  while (1) {\n    f() { };\n  }\n}\n"
                                       "?>"));
         f.Edit->FBlockEdgingPaint = true;
-        f.Edit->Model().FCaretPos = TPos{1, 10};
+        f.ParkCaret();
         const QImage img = f.Text();
         const int half = f.CW() / 2;
         const QColor level1(0x8D, 0xA8, 0xCB);
@@ -231,7 +233,7 @@ private slots:
 
     void debugLine() {
         TViewFixture f(QStringLiteral("a\nb\nc"));
-        f.Edit->Model().FCaretPos = TPos{1, 10};
+        f.ParkCaret();
         f.Edit->FDebugCurLine = 2; // 1-based: the second line
         const QImage img = f.Text();
         QCOMPARE(img.pixelColor(500, f.Y(1)), DebugBand);
@@ -314,7 +316,7 @@ private slots:
     void screenAnchor() {
         TViewFixture f(Lines(50));
         f.Edit->ScrollTo(10);
-        f.Edit->Model().FCaretPos = TPos{6, 12};
+        f.Edit->Model().SetCursor(6, 12);
         QCOMPARE(f.Edit->CreateScreenAnchorBox(), f.Edit->FNumBox->width());
         QWidget* a = f.Edit->FScreenAnchorBox;
         QVERIFY(a && a->parentWidget() == f.Edit.get());
@@ -346,7 +348,7 @@ private slots:
         // "foo(" and "foo" at the line end are marked; "fooBar" and "foo_x"
         // are not.
         TViewFixture f(QStringLiteral("<?php\nfoo(1); fooBar(); foo_x; foo"));
-        f.Edit->Model().FCaretPos = TPos{1, 10};
+        f.ParkCaret();
         f.Edit->FFindTreeItem = true;
         f.Edit->FFindTreeStr = QStringLiteral("foo");
         f.Edit->FFindTreeState = f.Edit->Model().FScanner.GetStatePos(2, 1);
@@ -378,7 +380,7 @@ private slots:
         QString line(2000, u'a');
         line[1500] = u'W';
         TViewFixture f(QStringLiteral("<?php\n") + line, smTXT);
-        f.Edit->Model().FCaretPos = TPos{1, 0};
+        f.Edit->Model().SetCursor(1, 0);
         f.Edit->FHorzScrollBar->setValue(1500);
         QCOMPARE(f.Edit->FHorsStartPos, 1500);
         const QImage img = f.Text();

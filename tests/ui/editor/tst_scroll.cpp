@@ -100,13 +100,13 @@ private slots:
     void verticalAlign() {
         TViewFixture f(Lines(200), smTXT);
         const int H = f.Edit->FPaintBox->height() / f.LH();
-        f.Edit->Model().FCaretPos = TPos{1, 120};
+        f.Edit->Model().SetCursor(1, 120);
         f.Edit->ValignWindowIfCursorHide();
         QCOMPARE(f.Edit->FStartLine, 120 - H + 1); // the last fully visible line
-        f.Edit->Model().FCaretPos = TPos{1, 30};
+        f.Edit->Model().SetCursor(1, 30);
         f.Edit->ValignWindowIfCursorHide();
         QCOMPARE(f.Edit->FStartLine, 30); // the first line
-        f.Edit->Model().FCaretPos = TPos{1, 31};
+        f.Edit->Model().SetCursor(1, 31);
         f.Edit->ValignWindowIfCursorHide();
         QCOMPARE(f.Edit->FStartLine, 30);
     }
@@ -114,22 +114,22 @@ private slots:
     void scrollLines() {
         TViewFixture f(Lines(100), smTXT);
         const int H = f.Edit->FPaintBox->height() / f.LH();
-        f.Edit->Model().FCaretPos = TPos{3, 40};
+        f.Edit->Model().SetCursor(3, 40);
         f.Edit->ScrollTo(40);
         f.Edit->ScrollLineUp();
         // The caret would leave at the bottom: it moves to the last full line.
         QCOMPARE(f.Edit->GetVertScrollPos(), 39);
-        QCOMPARE(f.Edit->Model().FCaretPos.Y, 40);
+        QCOMPARE(f.Edit->Model().CaretPos().Y, 40);
         for (int i = 0; i < 20; ++i)
             f.Edit->ScrollLineUp();
         QCOMPARE(f.Edit->GetVertScrollPos(), 19);
-        QCOMPARE(f.Edit->Model().FCaretPos.Y, 19 + H - 1);
-        QCOMPARE(f.Edit->Model().FCaretPos.X, 3);
+        QCOMPARE(f.Edit->Model().CaretPos().Y, 19 + H - 1);
+        QCOMPARE(f.Edit->Model().CaretPos().X, 3);
         // Down pulls a caret above the view to the first line.
-        f.Edit->Model().FCaretPos = TPos{1, 0};
+        f.Edit->Model().SetCursor(1, 0);
         f.Edit->ScrollLineDown();
         QCOMPARE(f.Edit->GetVertScrollPos(), 20);
-        QCOMPARE(f.Edit->Model().FCaretPos.Y, 20);
+        QCOMPARE(f.Edit->Model().CaretPos().Y, 20);
         // At the last line nothing happens.
         f.Edit->ScrollTo(99);
         f.Edit->ScrollLineDown();
@@ -199,7 +199,7 @@ private slots:
         target->NumMouseMove(3, 3);
         target->NumClick();
         QCOMPARE(w.ActivDocID, 0);
-        QCOMPARE(w.PHPEdits[0]->Model().FCaretPos, (TPos{1, 0}));
+        QCOMPARE(w.PHPEdits[0]->Model().CaretPos(), (TPos{1, 0}));
         QCOMPARE(target->FBackRefY, -1);
     }
 

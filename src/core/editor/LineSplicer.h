@@ -13,9 +13,7 @@ namespace quillet {
 
 class TLineSplicer {
 public:
-    explicit TLineSplicer(QStringView source) : FSource(source) {
-        FOut.reserve(source.size());
-    }
+    explicit TLineSplicer(QStringView source) : FSource(source) { FOut.reserve(source.size()); }
 
     // The source characters [at, at + count) (0-based) give way to `with`.
     // Calls go from left to right; a range reaching back into what an

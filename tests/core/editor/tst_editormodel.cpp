@@ -7,9 +7,7 @@ using namespace quillet;
 class TstEditorModel : public QObject {
     Q_OBJECT
 
-    static void SetLines(TEditorModel& m, const QStringList& lines) {
-        m.LoadLines(lines);
-    }
+    static void SetLines(TEditorModel& m, const QStringList& lines) { m.LoadLines(lines); }
 
 private slots:
     void newModelHasOneEmptyLine() {

@@ -2,13 +2,33 @@
 // text, after a long random mix of every kind of edit (fixed seeds, so a
 // failure repeats). The edits include carets and selections past line ends
 // and lines with leading blanks, where padding and shifts can go wrong.
+// After every step the longest line is right and the host was asked to
+// rescan from the first changed line or above, at most once per command.
 #include "EditFixture.h"
 
 #include <QRandomGenerator>
 
+#include <algorithm>
+
 using namespace quillet;
 
 namespace {
+
+QStringList AllLines(const TEditorModel& m) {
+    QStringList lines;
+    for (int y = 0; y < m.GetLineCount(); ++y)
+        lines.append(m.Line(y).toString());
+    return lines;
+}
+
+// The first line that differs, -1 when none does.
+int FirstChangedLine(const QStringList& before, const QStringList& after) {
+    const qsizetype n = std::min(before.size(), after.size());
+    for (qsizetype y = 0; y < n; ++y)
+        if (before[y] != after[y])
+            return int(y);
+    return before.size() == after.size() ? -1 : int(n);
+}
 
 int Longest(const TEditorModel& m) {
     int n = 0;
@@ -21,7 +41,8 @@ class TRandomEditor {
 public:
     TRandomEditor(TEditorModel& m, quint32 seed) : FModel(m), FRandom(seed) {}
 
-    void Step() {
+    // Returns the number of commands given.
+    int Step() {
         // Anywhere in the text, sometimes past a line's end.
         const auto somewhere = [this] {
             const int y = Pick(FModel.GetLineCount());
@@ -35,43 +56,45 @@ public:
             const TPos p = somewhere();
             FModel.SetCursor(p.X, p.Y);
             FModel.HideSelection();
-            break;
+            return 0;
         }
         case 2:
             FModel.SetSelection(somewhere(), somewhere());
-            break;
+            return 0;
         case 3:
-        case 4:
-            for (int n = 1 + Pick(4); n > 0; --n)
+        case 4: {
+            const int n = 1 + Pick(4);
+            for (int i = 0; i < n; ++i)
                 FModel.TypeChar(Pick(6) == 0 ? QChar(u'\t') : QChar(u" abz$"[Pick(5)]));
-            break;
+            return n;
+        }
         case 5:
             FModel.TypeEnter();
             FModel.TypeChar(u'\r');
-            break;
+            return 2;
         case 6:
             FModel.TypeBackspace();
             FModel.TypeChar(QChar(8));
-            break;
+            return 2;
         case 7:
             FModel.DeleteChar();
-            break;
+            return 1;
         case 8:
             FModel.Paste(ClipText());
-            break;
+            return 1;
         case 9:
             FModel.DeleteTx();
-            break;
+            return 1;
         case 10:
             FModel.Cut();
-            break;
+            return 1;
         case 11:
             Pick(2) ? FModel.ShiftBlockRight() : FModel.ShiftBlockLeft();
-            break;
-        case 12:
+            return 1;
+        default:
             // Undo and redo in the middle leave stacks the rest must cope with.
             Pick(2) ? FModel.Undo() : FModel.Redo();
-            break;
+            return 1;
         }
     }
 
@@ -106,10 +129,21 @@ private slots:
         QFETCH(quint32, seed);
         const QString original = QStringLiteral("<?php|  function f() {|    return 1;|  }||x");
         TEditorModel m;
+        TRecordingHost host;
+        m.SetHost(&host);
         Load(m, original);
         TRandomEditor editor(m, seed);
         for (int i = 0; i < 3000; ++i) {
-            editor.Step();
+            const QStringList before = AllLines(m);
+            host.rescans.clear();
+            const int commands = editor.Step();
+            const int changed = FirstChangedLine(before, AllLines(m));
+            if (changed >= 0) {
+                QVERIFY2(!host.rescans.isEmpty(), qPrintable(QString::number(i)));
+                QVERIFY2(*std::min_element(host.rescans.cbegin(), host.rescans.cend()) <= changed,
+                         qPrintable(QString::number(i)));
+            }
+            QVERIFY(host.rescans.size() <= commands);
             QVERIFY(m.GetLineCount() >= 1);
             QVERIFY(m.CaretPos().Y >= 0 && m.CaretPos().Y < m.GetLineCount());
             QVERIFY(m.CaretPos().X >= 1);

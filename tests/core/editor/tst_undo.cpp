@@ -343,6 +343,42 @@ private slots:
         QCOMPARE(m.CaretPos(), (TPos{10, 0}));
     }
 
+    // A replace-all sized chain, many positions on every line, with masks:
+    // undo and redo each rebuild the lines and ask for one rescan, from the
+    // first changed line, and keep the longest line right.
+    void bigReplaceChainOneRescan() {
+        TEditorModel m;
+        TRecordingHost host;
+        m.SetHost(&host);
+        QStringList original;
+        QStringList replaced;
+        TReplaceChain chain;
+        for (int y = 0; y < 200; ++y) {
+            QString o = QStringLiteral("head");
+            QString r = o;
+            for (int k = 0; k < 50; ++k) {
+                const QString was = k % 7 == 0 ? QStringLiteral("A") : QStringLiteral("a");
+                chain.Add(int(r.size()) + 1, y + 3, was == "A" ? was : QString());
+                o += was + u'-';
+                r += QStringLiteral("BBB-");
+            }
+            original << o;
+            replaced << r;
+        }
+        const QStringList top = {"one", "two", "three"};
+        Load(m, (top + replaced).join(u'|'));
+        m.ActionAdd(actReplace, TPos{0, 0}, TPos{0, 0}, QStringLiteral("a"), QStringLiteral("BBB"),
+                    false, chain.Take());
+        m.Undo();
+        QCOMPARE(Lines(m), (top + original).join(u'|'));
+        QCOMPARE(host.rescans, QList<int>{3});
+        QCOMPARE(m.MaxLineLength(), int(original[0].size()));
+        m.Redo();
+        QCOMPARE(Lines(m), (top + replaced).join(u'|'));
+        QCOMPARE(host.rescans, (QList<int>{3, 3}));
+        QCOMPARE(m.MaxLineLength(), int(replaced[0].size()));
+    }
+
     // A chain as long as a big replace-all is freed without recursion.
     void longChainIsFreed() {
         TReplaceChain chain;

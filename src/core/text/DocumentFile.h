@@ -1,6 +1,6 @@
 // Reading a document file into an editor's line list and writing it back,
-// and the encoding change. The editor model calls these with its
-// FStringList; the widget does the caret, scrolling and scanning around them.
+// and the encoding change. The editor model calls these with its line list;
+// the widget does the scrolling and scanning around them.
 #pragma once
 
 #include "core/text/StringList.h"

@@ -2,14 +2,19 @@
 // records and brace blocks of one full pass, for debugging the scanner and
 // for comparing its results between versions.
 //
-//   quillet-scan [--time] --mode php|html|js|css|xml|txt FILE
+//   quillet-scan [--time] [--tree] --mode php|html|js|css|xml|txt FILE
 //
 // Standard output gets one line per record (0 to the line count):
 //   <i> TAB <J0>:<Pos0>,...,<JMax>:<PosMax> TAB <LevelPHP> TAB <LevelJS>
-// then "B php ..." and "B js ..." for every valid brace block. With --time
-// the load and scan times go to standard error.
+// then "B php ..." and "B js ..." for every valid brace block. With --tree
+// it gets instead the structure tree after one whole ScanTree run, one line
+// per node in pre-order (TStructureTree::Dump), then "C TAB line TAB name"
+// for every declared class, interface and trait and "F TAB line TAB name"
+// for every declared function, in the sorted order of the user lists. With
+// --time the load and scan times go to standard error.
 #include "core/syntax/KeywordLists.h"
 #include "core/syntax/Scanner.h"
+#include "core/syntax/StructureScanner.h"
 #include "core/text/DocumentFile.h"
 #include "core/text/Errors.h"
 #include "core/text/StringList.h"
@@ -24,8 +29,10 @@ using namespace quillet;
 
 namespace {
 
-constexpr const char* kUsage = "usage: quillet-scan [--time] --mode php|html|js|css|xml|txt FILE\n"
-                               "Prints the scanner's line records and brace blocks of FILE.\n";
+constexpr const char* kUsage =
+    "usage: quillet-scan [--time] [--tree] --mode php|html|js|css|xml|txt FILE\n"
+    "Prints the scanner's line records and brace blocks of FILE, or with --tree\n"
+    "its structure tree and declared PHP classes and functions.\n";
 
 bool ParseMode(const QString& name, TScanMode& mode) {
     static const struct {
@@ -95,13 +102,15 @@ double MsSince(std::chrono::steady_clock::time_point t) {
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     const QStringList args = app.arguments().mid(1);
-    bool time = false, haveMode = false;
+    bool time = false, haveMode = false, tree = false;
     TScanMode mode = smPHP;
     QString file;
     for (int i = 0; i < args.size(); ++i) {
         const QString& a = args[i];
         if (a == QLatin1String("--time")) {
             time = true;
+        } else if (a == QLatin1String("--tree")) {
+            tree = true;
         } else if (a == QLatin1String("--help") || a == QLatin1String("-h")) {
             std::fputs(kUsage, stdout);
             return 0;
@@ -147,7 +156,28 @@ int main(int argc, char** argv) {
     scanner.GoScan();
     const double scanMs = MsSince(scanStart);
 
-    WriteRecords(scanner, stdout);
+    if (tree) {
+        // One whole run of each, as the editor's timers start them after
+        // the pass.
+        const TStringListLines source(lines);
+        TStructureScanner structure(scanner.FLineStateAr, source);
+        structure.AssignWordLists(lists);
+        TStructureTree nodes;
+        const auto treeStart = std::chrono::steady_clock::now();
+        structure.ResetTreeScaner();
+        structure.ScanTree(nodes);
+        const double treeMs = MsSince(treeStart);
+        const auto namesStart = std::chrono::steady_clock::now();
+        structure.ScanClassFunc();
+        const double namesMs = MsSince(namesStart);
+        const QByteArray bytes = DumpStructure(nodes, structure).toUtf8();
+        std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stdout);
+        if (time)
+            std::fprintf(stderr, "tree: %.2f ms\nclass and function names: %.2f ms\n", treeMs,
+                         namesMs);
+    } else {
+        WriteRecords(scanner, stdout);
+    }
     if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
         std::fprintf(stderr, "quillet-scan: cannot write the output\n");
         return 1;

@@ -59,17 +59,4 @@ QString TEditorModel::GetPref() const {
     return line.mid(start, end - start).toString();
 }
 
-bool IsCorrectIdent(const QString& ident) {
-    if (ident.isEmpty())
-        return false;
-    if (!ident[0].isLetter() && ident[0] != u'_')
-        return false;
-    for (int i = 1; i < ident.size(); ++i) {
-        const QChar c = ident[i];
-        if (!c.isLetter() && !(c >= u'0' && c <= u'9') && c != u'_')
-            return false;
-    }
-    return true;
-}
-
 } // namespace quillet

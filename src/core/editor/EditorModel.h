@@ -7,6 +7,7 @@
 #include "core/editor/Position.h"
 #include "core/editor/Undo.h"
 #include "core/syntax/Scanner.h"
+#include "core/syntax/WordChars.h" // IsCorrectIdent
 #include "core/text/StringList.h"
 
 #include <QString>
@@ -318,10 +319,6 @@ private:
     bool ApplyReplace(const TActionRec& action, TURType urType);
     void ShiftBlock(bool right);
 };
-
-// A name that may stand for a PHP class or function: a letter or "_" first,
-// then letters, digits 0-9 or "_".
-bool IsCorrectIdent(const QString& ident);
 
 // Whether a typed character enters the text: letters, Tab, the codes 32 to
 // 64, 91 to 96, 123 to 126, and 185.

@@ -77,7 +77,8 @@ void TScanner::ResetScaner(int StartLine) {
     CurWord.clear();
     LinePos = 0;
     LineNo = StartLine;
-    LineNoTr = int(FLineStateAr.size());
+    // Stops a structure run in progress: its records are about to change.
+    ++FPassGeneration;
     gi = 2;
     Next = true;
     FFirstVarChar = false;

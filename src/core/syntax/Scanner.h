@@ -47,6 +47,10 @@ public:
     void GoScan();
     int CurrentScanLineNo() const { return LineNo; }
     void Terminate() { FTerminate = true; }
+    // Changes with every ResetScaner. A structure run in progress compares
+    // it after each of its yields and ends when a pass has started since
+    // (TStructureScanner::FPassGeneration).
+    std::uint32_t PassGeneration() const { return FPassGeneration; }
 
     TState GetStatePos(int X, int Y) const { return quillet::GetStatePos(FLineStateAr, X, Y); }
     // The state before the caret at column X of line Y, for completion.
@@ -91,9 +95,6 @@ public:
     int FPerProcessMessages = 100;
     bool FTerminate = false;
     int FIndex = 0;
-    // The structure scanner's line counter; a new pass sets it past the end
-    // so that a structure scan in progress stops.
-    int LineNoTr = 0;
     // Off: every character goes through the rules one by one. The records
     // are the same either way; tests compare the two.
     bool FSkipInert = true;
@@ -184,6 +185,7 @@ private:
     int FLineLen = 0;
     int gSLen = 0;
     bool FFirstVarChar = false;
+    std::uint32_t FPassGeneration = 0;
 
     const TWordList* FPHPReservList = nullptr;
     const TWordList* FPHPFuncList = nullptr;

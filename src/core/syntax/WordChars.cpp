@@ -45,4 +45,17 @@ bool IsNumberWord(QStringView w) {
     return true;
 }
 
+bool IsCorrectIdent(QStringView ident) {
+    if (ident.isEmpty())
+        return false;
+    if (!ident[0].isLetter() && ident[0] != u'_')
+        return false;
+    for (qsizetype i = 1; i < ident.size(); ++i) {
+        const QChar c = ident[i];
+        if (!c.isLetter() && !(c >= u'0' && c <= u'9') && c != u'_')
+            return false;
+    }
+    return true;
+}
+
 } // namespace quillet

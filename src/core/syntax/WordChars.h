@@ -68,4 +68,8 @@ bool IsTwoCharOperator(QStringView s);
 // zero followed by any one character and decimal digits counts as well.
 bool IsNumberWord(QStringView w);
 
+// A name that may stand for a class or function: a letter (QChar::isLetter,
+// per UTF-16 unit) or "_" first, then letters, digits 0-9 or "_".
+bool IsCorrectIdent(QStringView ident);
+
 } // namespace quillet

@@ -1,0 +1,5 @@
+jQuery(document).ready(function () { init(); });
+function later() {
+    var local;
+}
+var v;

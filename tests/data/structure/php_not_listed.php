@@ -1,0 +1,7 @@
+<?php
+function &byReference() {}
+class
+OnNextLine {}
+function
+alsoNextLine() {}
+function 2fast() {}

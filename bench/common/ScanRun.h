@@ -39,6 +39,13 @@ inline double RecordBytesPerLine(const TStateArray& ar) {
     return bytes / double(ar.size());
 }
 
+// The editor's set-up of a scanner over freshly loaded lines of path.
+inline void PrepareScanner(TScanner& scanner, const QString& path, const TKeywordLists& lists) {
+    scanner.AssignScanList(lists);
+    scanner.FScanMode = ModeOf(path);
+    scanner.PrepareForLoad();
+}
+
 struct TScanRun {
     double LoadScan = 0, Scan = 0, Rescan = -1, BytesPerLine = 0;
     int Lines = 0;
@@ -52,9 +59,7 @@ inline TScanRun ScanRunOnce(const QString& path, const TKeywordLists& lists) {
     TStringList lines;
     LoadDocumentFile(path, lines);
     TScanner scanner(lines);
-    scanner.AssignScanList(lists);
-    scanner.FScanMode = ModeOf(path);
-    scanner.PrepareForLoad();
+    PrepareScanner(scanner, path, lists);
     const double loaded = ThreadCpuMs();
     SectionEnd("quillet load");
     SectionStart();

@@ -25,14 +25,14 @@ struct TStructureRun {
     int Lines = 0, Nodes = 0, Classes = 0, Functions = 0;
 };
 
-TStructureRun RunOnce(const QString& path, const TKeywordLists& lists) {
+// The tree is the one the previous run filled: the editor refills the tree
+// it does not show, whose storage is already there.
+TStructureRun RunOnce(const QString& path, const TKeywordLists& lists, TStructureTree& tree) {
     TStructureRun r;
     TStringList lines;
     LoadDocumentFile(path, lines);
     TScanner scanner(lines);
-    scanner.AssignScanList(lists);
-    scanner.FScanMode = ModeOf(path);
-    scanner.PrepareForLoad();
+    PrepareScanner(scanner, path, lists);
     SectionStart();
     double t = ThreadCpuMs();
     scanner.GoScan();
@@ -44,7 +44,6 @@ TStructureRun RunOnce(const QString& path, const TKeywordLists& lists) {
     structure.AssignWordLists(lists);
     // The editor's yield hook, doing nothing here: its call is part of the cost.
     structure.FOnYield = [] {};
-    TStructureTree tree;
     SectionStart();
     t = ThreadCpuMs();
     structure.ResetTreeScaner();
@@ -80,17 +79,19 @@ int main(int argc, char** argv) {
                 "ClassFunc", "share", "nodes", "names");
     for (const QString& path : files) {
         try {
-            std::vector<double> scan, tree, names, share;
+            std::vector<double> scan, treeMs, names, share;
             TStructureRun last;
+            TStructureTree tree;
+            RunOnce(path, lists, tree);
             for (int run = 0; run < runs; ++run) {
-                last = RunOnce(path, lists);
+                last = RunOnce(path, lists, tree);
                 scan.push_back(last.Scan);
-                tree.push_back(last.Tree);
+                treeMs.push_back(last.Tree);
                 names.push_back(last.Names);
                 share.push_back((last.Tree + last.Names) / last.Scan);
             }
             std::printf("%-44s %7d %9.2f %9.2f %9.2f %7.0f%% %8d %8d\n",
-                        qPrintable(ShortName(path)), last.Lines, Median(scan), Median(tree),
+                        qPrintable(ShortName(path)), last.Lines, Median(scan), Median(treeMs),
                         Median(names), 100 * Median(share), last.Nodes,
                         last.Classes + last.Functions);
         } catch (const EError& e) {

@@ -54,9 +54,9 @@ TStructureRunEnd TStructureScanner::ScanClassFunc() {
             switch (s.State) {
             case ScanReserv: {
                 const QStringView w = SegmentText(line, s.From, s.To);
-                if (w == u"class" || w == u"interface" || w == u"trait")
+                if (Is(w, u"class") || Is(w, u"interface") || Is(w, u"trait"))
                     pending = kClass;
-                else if (w == u"function")
+                else if (Is(w, u"function"))
                     pending = kFunction;
                 break;
             }

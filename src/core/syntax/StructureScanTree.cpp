@@ -101,12 +101,15 @@ private:
     void PHPReserv(QStringView t);
     void PHPText(QStringView t);
     void PHPVar(QStringView t);
-    void PHPBracket(TState s);
+    // A brace or parenthesis of PHP or script code: levels open and close.
+    void Bracket(TState s, int i);
     void JSReserv(QStringView t, int i);
     void JSBody(QStringView t);
-    void JSBracket(TState s, int i);
     bool AssignedForm(int i, bool function);
     void CallDetection(int i);
+    // In the script reserved-word, object or method list, or a property
+    // other than "constructor".
+    bool KnownScriptWord(QStringView name) const;
     void Selectors(int y, int firstEntry);
     void Selector(QStringView t);
 
@@ -158,7 +161,7 @@ void TTreeRun::Apply(TState s, QStringView t, int i) {
         PHPReserv(t);
         break;
     case ScanFunc:
-        if (t == u"define") {
+        if (Is(t, u"define")) {
             SetWait(sctDefineBody);
             if (FPHP.empty())
                 FParent = TT::snPHPConstants;
@@ -182,10 +185,14 @@ void TTreeRun::Apply(TState s, QStringView t, int i) {
     case ScanCloseCurlPHP:
     case ScanOpenRoundPHP:
     case ScanCloseRoundPHP:
-        PHPBracket(s);
+    case ScanOpenCurlJS:
+    case ScanCloseCurlJS:
+    case ScanOpenRoundJS:
+    case ScanCloseRoundJS:
+        Bracket(s, i);
         break;
     case ScanHTMLAttr:
-        SetWait(t == u"href" || t == u"src" ? sctHTMLIncludeStr : sctNull);
+        SetWait(Is(t, u"href") || Is(t, u"src") ? sctHTMLIncludeStr : sctNull);
         break;
     case ScanDblQHTML:
     case ScanSingQHTML:
@@ -207,12 +214,6 @@ void TTreeRun::Apply(TState s, QStringView t, int i) {
         if (FWait == sctRoundBodyJS)
             Add(t, true, s, imgParameter);
         break;
-    case ScanOpenCurlJS:
-    case ScanCloseCurlJS:
-    case ScanOpenRoundJS:
-    case ScanCloseRoundJS:
-        JSBracket(s, i);
-        break;
     case ScanOpenCurlCSS:
         Selectors(FY, i >= 0 ? Back(i, 0).First : 0);
         break;
@@ -223,7 +224,7 @@ void TTreeRun::Apply(TState s, QStringView t, int i) {
 
 void TTreeRun::PHPReserv(QStringView t) {
     static const struct {
-        const char16_t* Word;
+        std::u16string_view Word;
         TWaitState Wait;
         int Group;
     } words[] = {
@@ -238,7 +239,7 @@ void TTreeRun::PHPReserv(QStringView t) {
         {u"require_once", sctRequireBody, TT::snPHPIncludes},
     };
     for (const auto& w : words)
-        if (t == QStringView(w.Word)) {
+        if (Is(t, w.Word)) {
             SetWait(w.Wait);
             if (FPHP.empty())
                 FParent = w.Group;
@@ -298,53 +299,15 @@ void TTreeRun::PHPVar(QStringView t) {
     FGlobalPool.append(t);
 }
 
-void TTreeRun::PHPBracket(TState s) {
-    TFrame* top = FPHP.empty() ? nullptr : &FPHP.back();
-    switch (s) {
-    case ScanOpenCurlPHP:
-        if (FWait == sctOpenLevel) {
-            Push(FPHP, sctOpenLevel, 0, 1);
-            SetWait(sctCurlBody);
-        } else if (top && top->Curl != 0) {
-            ++top->Curl;
-        }
-        break;
-    case ScanOpenRoundPHP:
-        if (FWait == sctOpenLevel) {
-            Push(FPHP, sctOpenLevel, 1, 0);
-            SetWait(sctRoundBody);
-        } else if (top && top->Round != 0) {
-            ++top->Round;
-        }
-        break;
-    case ScanCloseCurlPHP:
-        if (top && top->Curl >= 1 && --top->Curl == 0 && top->Round == 0) {
-            SetWait(sctNull);
-            FParent = top->Parent;
-            FPHP.pop_back();
-        }
-        break;
-    case ScanCloseRoundPHP:
-        if (top && top->Round >= 1 && --top->Round == 0 && top->Curl == 0) {
-            SetWait(top->Wait);
-            FParent = top->Parent;
-            FPHP.pop_back();
-        }
-        break;
-    default:
-        break;
-    }
-}
-
 void TTreeRun::JSReserv(QStringView t, int i) {
     const QStringView w = TrimControls(t);
-    if (w == u"var" || w == u"let" || w == u"const") {
+    if (Is(w, u"var") || Is(w, u"let") || Is(w, u"const")) {
         SetWait(sctJSVar);
         FFirstName = true;
         if (FJS.empty())
             FParent = TT::snJSVariables;
-    } else if (w == u"function" || w == u"class") {
-        const bool function = w == u"function";
+    } else if (Is(w, u"function") || Is(w, u"class")) {
+        const bool function = Is(w, u"function");
         if (FJS.empty())
             FParent = function ? TT::snJSFunctions : TT::snJSClasses;
         if (!AssignedForm(i, function))
@@ -400,38 +363,45 @@ void TTreeRun::JSBody(QStringView t) {
     }
 }
 
-void TTreeRun::JSBracket(TState s, int i) {
-    TFrame* top = FJS.empty() ? nullptr : &FJS.back();
-    switch (s) {
-    case ScanOpenCurlJS:
-        if (FWait == sctOpenLevelJS) {
-            Push(FJS, sctOpenLevelJS, 0, 1);
-            SetWait(sctCurlBodyJS);
+void TTreeRun::Bracket(TState s, int i) {
+    // The marks of both languages come in the same order: "{", "}", "(", ")".
+    const bool js = s >= ScanOpenCurlJS;
+    const int k = s - (js ? ScanOpenCurlJS : ScanOpenCurlPHP);
+    std::vector<TFrame>& stack = js ? FJS : FPHP;
+    const TWaitState openLevel = js ? sctOpenLevelJS : sctOpenLevel;
+    TFrame* top = stack.empty() ? nullptr : &stack.back();
+    switch (k) {
+    case 0: // "{"
+        if (FWait == openLevel) {
+            Push(stack, openLevel, 0, 1);
+            SetWait(js ? sctCurlBodyJS : sctCurlBody);
         } else if (top && top->Curl != 0) {
             ++top->Curl;
         }
         break;
-    case ScanOpenRoundJS:
-        if (FWait == sctOpenLevelJS) {
-            Push(FJS, sctOpenLevelJS, 1, 0);
-            SetWait(sctRoundBodyJS);
-        } else {
+    case 2: // "("
+        if (FWait == openLevel) {
+            Push(stack, openLevel, 1, 0);
+            SetWait(js ? sctRoundBodyJS : sctRoundBody);
+        } else if (js) {
             CallDetection(i);
+        } else if (top && top->Round != 0) {
+            ++top->Round;
         }
         break;
-    case ScanCloseCurlJS:
+    case 1: // "}"
         if (top && top->Curl >= 1 && --top->Curl == 0 && top->Round == 0) {
             SetWait(sctNull);
             FParent = top->Parent;
-            FJS.pop_back();
+            stack.pop_back();
         }
         break;
-    case ScanCloseRoundJS:
+    case 3: // ")"
         if (top && top->Round >= 1 && --top->Round == 0 && top->Curl == 0) {
             SetWait(top->Wait);
             FWaitFromRound = FWait == sctOpenLevelJS;
             FParent = top->Parent;
-            FJS.pop_back();
+            stack.pop_back();
         }
         break;
     default:
@@ -444,7 +414,7 @@ bool TTreeRun::AssignedForm(int i, bool function) {
         return false;
     const TSegment& name = Back(i, 2);
     const QStringView ident = DropNonLetters(TrimControls(Text(name)));
-    if (TrimControls(Text(Back(i, 1))) != u"=" || !IsCorrectIdent(ident))
+    if (!Is(TrimControls(Text(Back(i, 1))), u"=") || !IsCorrectIdent(ident))
         return false;
     FLastAdded = Add(ident, true, name.State, function ? imgFunction : imgClass);
     SetWait(sctOpenLevelJS);
@@ -462,14 +432,18 @@ void TTreeRun::CallDetection(int i) {
         countInTop();
         return;
     }
+    // Inside a call's or a parameter list's parentheses nothing is added;
+    // a frame is open then, so the group below is not chosen either.
+    if (FWait == sctRoundBodyJS && !FJS.empty()) {
+        countInTop();
+        return;
+    }
     // The segment in between is the empty one the word flush leaves at
     // the "(", or the blanks before it.
     const TSegment& seg = Back(i, 2);
     const QStringView name = DropNonLetters(TrimControls(Text(seg)));
-    const bool known = FLists && (InList(&FLists->JSReserv, name) || InList(&FLists->JSObj, name) ||
-                                  InList(&FLists->JSMethod, name) ||
-                                  (InList(&FLists->JSProp, name) && name != u"constructor"));
-    if (!IsCorrectIdent(name) || known || (i >= 3 && TrimControls(Text(Back(i, 3))) == u"new")) {
+    if (!IsCorrectIdent(name) || (i >= 3 && Is(TrimControls(Text(Back(i, 3))), u"new")) ||
+        KnownScriptWord(name)) {
         countInTop();
         return;
     }
@@ -483,6 +457,19 @@ void TTreeRun::CallDetection(int i) {
     FLastAdded = node;
     Push(FJS, sctOpenLevelJS, 1, 0);
     SetWait(sctRoundBodyJS);
+}
+
+bool TTreeRun::KnownScriptWord(QStringView name) const {
+    if (!FLists)
+        return false;
+    // One hash serves every list that compares with case.
+    const std::uint32_t h = TWordList::HashOf(name, true);
+    auto in = [&](const TWordList& list) {
+        int index;
+        return list.Find(name, list.CaseSensitive() ? h : list.Hash(name), index);
+    };
+    return in(FLists->JSReserv) || in(FLists->JSObj) || in(FLists->JSMethod) ||
+           (in(FLists->JSProp) && !Is(name, u"constructor"));
 }
 
 void TTreeRun::Selectors(int y, int firstEntry) {

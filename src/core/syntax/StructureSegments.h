@@ -10,6 +10,7 @@
 #include <QStringView>
 
 #include <algorithm>
+#include <string_view>
 
 namespace quillet::structure {
 
@@ -68,6 +69,12 @@ inline QStringView SegmentText(QStringView line, int from, int to) {
     const qsizetype a = std::max(from, 1);
     const qsizetype b = std::min<qsizetype>(qsizetype(to) - 1, line.size());
     return b >= a ? line.mid(a - 1, b - a + 1) : QStringView();
+}
+
+// t equals the literal exactly. Inline and length first: the walks compare
+// every reserved word they meet with several literals.
+inline bool Is(QStringView t, std::u16string_view w) {
+    return size_t(t.size()) == w.size() && std::equal(w.begin(), w.end(), t.utf16());
 }
 
 } // namespace quillet::structure

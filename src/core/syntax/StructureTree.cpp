@@ -2,30 +2,33 @@
 // and the text dump.
 #include "core/syntax/StructureTree.h"
 
-#include <QHash>
+#include "core/syntax/KeywordLists.h"
 
 namespace quillet {
 
 void TIdHash::Clear() {
-    FSlots.clear();
-    FMask = 0;
+    // The slots stay allocated: a tree is refilled by every run.
+    std::fill(FSlots.begin(), FSlots.end(), TSlot{});
     FCount = 0;
 }
 
+void TIdHash::Reserve() {
+    if (size_t(FCount + 1) * 2 <= FSlots.size())
+        return;
+    std::vector<TSlot> old = std::move(FSlots);
+    FSlots.assign(std::max<size_t>(64, old.size() * 2), TSlot{});
+    FMask = std::uint32_t(FSlots.size() - 1);
+    for (const TSlot& s : old)
+        if (s.Id >= 0) {
+            std::uint32_t i = s.Hash & FMask;
+            while (FSlots[i].Id >= 0)
+                i = (i + 1) & FMask;
+            FSlots[i] = s;
+        }
+}
+
 void TIdHash::Insert(std::uint32_t h, int id) {
-    // Kept at most half full, so a miss ends after a few slots.
-    if (size_t(FCount + 1) * 2 > FSlots.size()) {
-        std::vector<TSlot> old = std::move(FSlots);
-        FSlots.assign(std::max<size_t>(64, old.size() * 2), TSlot{});
-        FMask = std::uint32_t(FSlots.size() - 1);
-        for (const TSlot& s : old)
-            if (s.Id >= 0) {
-                std::uint32_t i = s.Hash & FMask;
-                while (FSlots[i].Id >= 0)
-                    i = (i + 1) & FMask;
-                FSlots[i] = s;
-            }
-    }
+    Reserve();
     std::uint32_t i = h & FMask;
     while (FSlots[i].Id >= 0)
         i = (i + 1) & FMask;
@@ -78,33 +81,38 @@ void TStructureTree::Clear() {
 }
 
 void TStructureTree::BuildSkeleton() {
+    // clear() keeps the vector's capacity and truncate() the string's.
     FNodes.clear();
-    FCaptions.clear();
-    FByImage.Clear();
-    FByCaption.Clear();
+    FCaptions.truncate(0);
+    FChildIndex.Clear();
     FLastRoot = -1;
     int root = -1;
     for (const TSkeletonEntry& e : kSkeleton) {
         const QString caption = QString::fromLatin1(e.Caption);
         if (e.Root) {
-            root = Append(-1, caption, ScanNull, e.Image);
+            root = Append(-1, caption, ScanNull, e.Image, false);
         } else {
-            Append(root, caption, ScanNull, e.Image);
+            Append(root, caption, ScanNull, e.Image, false);
         }
     }
     Seal();
 }
 
-std::uint32_t TStructureTree::KeyHash(int parent, QStringView caption, int image) {
-    const size_t h = qHash(caption, size_t(parent) * 131 + size_t(image + 1));
-    return std::uint32_t(h ^ (h >> 32));
+std::uint32_t TStructureTree::KeyHash(int parent, QStringView caption) {
+    // The word lists' string hash, then the parent mixed in and the bits
+    // spread, since the table uses the low ones.
+    std::uint32_t h = TWordList::HashOf(caption, true) ^ (std::uint32_t(parent) * 0x9E3779B1u);
+    h ^= h >> 16;
+    h *= 0x7FEB352Du;
+    h ^= h >> 15;
+    return h;
 }
 
-int TStructureTree::Append(int parent, QStringView caption, TState state, int image) {
+int TStructureTree::Append(int parent, QStringView caption, TState state, int image, bool indexed) {
     // A caption read from the pool itself would move with it as it grows.
     const QChar* pool = FCaptions.constData();
     if (caption.data() >= pool && caption.data() < pool + FCaptions.size())
-        return Append(parent, caption.toString(), state, image);
+        return Append(parent, caption.toString(), state, image, indexed);
     TNode node;
     node.Parent = parent;
     node.CaptionStart = std::int32_t(FCaptions.size());
@@ -125,13 +133,10 @@ int TStructureTree::Append(int parent, QStringView caption, TState state, int im
     }
     last = id;
     FNodes.push_back(node);
-    if (parent >= 0) {
+    if (parent >= 0 && !indexed) {
         const QStringView c = Caption(id);
-        const std::uint32_t h = KeyHash(parent, c, image);
-        if (FByImage.Find(h, [&](int n) { return SameKey(n, parent, c, image); }) < 0)
-            FByImage.Insert(h, id);
-        if (!HasChildCaption(parent, c))
-            FByCaption.Insert(KeyHash(parent, c, -1), id);
+        FChildIndex.FindOrInsert(KeyHash(parent, c), id,
+                                 [&](int n) { return SameKey(n, parent, c, image); });
     }
     FSealed = false;
     return id;
@@ -149,15 +154,18 @@ int TStructureTree::AddTreeItem(int parent, QStringView text, bool always, TStat
     const QStringView c = TrimControls(text);
     if (c.isEmpty() || OnlyQuotes(c))
         return -1;
-    if (!always && FByImage.Find(KeyHash(parent, c, image),
+    if (always)
+        return Append(parent, c, state, image, false);
+    // The look-up stores the new node's id when it finds no duplicate.
+    if (FChildIndex.FindOrInsert(KeyHash(parent, c), Count(),
                                  [&](int n) { return SameKey(n, parent, c, image); }) >= 0)
         return -1;
-    return Append(parent, c, state, image);
+    return Append(parent, c, state, image, true);
 }
 
 bool TStructureTree::HasChildCaption(int parent, QStringView caption) const {
-    return FByCaption.Find(KeyHash(parent, caption, -1),
-                           [&](int n) { return SameKey(n, parent, caption, -1); }) >= 0;
+    return FChildIndex.Find(KeyHash(parent, caption),
+                            [&](int n) { return SameKey(n, parent, caption, -1); }) >= 0;
 }
 
 void TStructureTree::DetachChildren(int n) {

@@ -5,7 +5,7 @@
 // Nodes live in one flat array and are linked by indexes (parent, first and
 // last child, next sibling), so no walk over the tree recurses, however deep
 // the declarations nest. Captions share one character pool. The duplicate
-// checks of AddTreeItem go through hash tables keyed by parent and caption.
+// checks of AddTreeItem go through a hash table keyed by parent and caption.
 #pragma once
 
 #include "core/syntax/ScanTypes.h"
@@ -36,12 +36,30 @@ public:
         }
     }
     void Insert(std::uint32_t h, int id);
+    // Find with h and same; when nothing matches, stores id and returns -1.
+    template <class Same> int FindOrInsert(std::uint32_t h, int id, Same same) {
+        Reserve();
+        std::uint32_t i = h & FMask;
+        for (;; i = (i + 1) & FMask) {
+            const TSlot& s = FSlots[i];
+            if (s.Id < 0)
+                break;
+            if (s.Hash == h && same(s.Id))
+                return s.Id;
+        }
+        FSlots[i] = TSlot{h, std::int32_t(id)};
+        ++FCount;
+        return -1;
+    }
 
 private:
     struct TSlot {
         std::uint32_t Hash = 0;
         std::int32_t Id = -1;
     };
+    // Room for one more id, the table staying at most half full.
+    void Reserve();
+
     std::vector<TSlot> FSlots;
     std::uint32_t FMask = 0;
     int FCount = 0;
@@ -75,7 +93,7 @@ public:
 
     TStructureTree();
 
-    // Back to the bare skeleton.
+    // Back to the bare skeleton, keeping the storage for the next run.
     void Clear();
 
     int Count() const { return int(FNodes.size()); }
@@ -134,20 +152,20 @@ private:
         std::int16_t Image = 0;
         TState State = ScanNull;
     };
-    int Append(int parent, QStringView caption, TState state, int image);
+    // indexed: the node's id is in FChildIndex already.
+    int Append(int parent, QStringView caption, TState state, int image, bool indexed);
     void BuildSkeleton();
-    static std::uint32_t KeyHash(int parent, QStringView caption, int image);
+    static std::uint32_t KeyHash(int parent, QStringView caption);
     // Node n is a child of parent with this caption and, unless image is
     // -1, this image.
     bool SameKey(int n, int parent, QStringView caption, int image) const;
 
     std::vector<TNode> FNodes;
     QString FCaptions;
-    // Children by (parent, caption, image) and by (parent, caption): the
-    // first node of each key only, so that items added without the check
-    // cannot make a look-up walk a long run of equal keys.
-    TIdHash FByImage;
-    TIdHash FByCaption;
+    // Children by parent and caption, the first node of each image only:
+    // a look-up passes at most one node per image, however many equal
+    // items were added without the check.
+    TIdHash FChildIndex;
     std::vector<std::int32_t> FChildTable;
     int FLastRoot = -1;
     bool FSealed = false;

@@ -46,6 +46,15 @@ inline const TKeywordLists& TestLists() {
     return lists;
 }
 
+// The scan mode of a fixture file by its extension.
+inline const QHash<QString, TScanMode>& ModesByExtension() {
+    static const QHash<QString, TScanMode> modes = {
+        {QStringLiteral("php"), smPHP}, {QStringLiteral("html"), smHTML},
+        {QStringLiteral("js"), smJS},   {QStringLiteral("css"), smCSS},
+        {QStringLiteral("xml"), smXML}, {QStringLiteral("txt"), smTXT}};
+    return modes;
+}
+
 // Lines of a text split at LF with a trailing CR dropped; an empty text is
 // one empty line, as in a new editor.
 inline QStringList SplitText(const QString& text) {

@@ -14,14 +14,6 @@ using namespace quillet::test;
 
 namespace {
 
-const QHash<QString, TScanMode>& ModesByExtension() {
-    static const QHash<QString, TScanMode> modes = {
-        {QStringLiteral("php"), smPHP}, {QStringLiteral("html"), smHTML},
-        {QStringLiteral("js"), smJS},   {QStringLiteral("css"), smCSS},
-        {QStringLiteral("xml"), smXML}, {QStringLiteral("txt"), smTXT}};
-    return modes;
-}
-
 QString ReadText(const QString& path) {
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly))

@@ -4,6 +4,7 @@
 // <name>.<ext>.tree (the output of quillet-scan --tree). A mismatch writes
 // <file>.tree.new and names the first differing line. The same runs with a
 // yield after every line must give the same result.
+#include "ScanTestUtil.h"
 #include "StructureTestUtil.h"
 
 #include "core/text/DocumentFile.h"
@@ -16,26 +17,6 @@ using namespace quillet;
 using namespace quillet::test;
 
 namespace {
-
-const QHash<QString, TScanMode>& ModesByExtension() {
-    static const QHash<QString, TScanMode> modes = {
-        {QStringLiteral("php"), smPHP}, {QStringLiteral("html"), smHTML},
-        {QStringLiteral("js"), smJS},   {QStringLiteral("css"), smCSS},
-        {QStringLiteral("xml"), smXML}, {QStringLiteral("txt"), smTXT}};
-    return modes;
-}
-
-QString FirstDifference(const QString& actual, const QString& expected) {
-    const QStringList a = actual.split(QLatin1Char('\n'));
-    const QStringList e = expected.split(QLatin1Char('\n'));
-    for (int i = 0; i < std::max(a.size(), e.size()); ++i) {
-        const QString x = i < a.size() ? a[i] : QStringLiteral("(none)");
-        const QString y = i < e.size() ? e[i] : QStringLiteral("(none)");
-        if (x != y)
-            return QStringLiteral("line %1\nactual   %2\nexpected %3").arg(i + 1).arg(x, y);
-    }
-    return {};
-}
 
 QStringList Load(const QString& path) {
     TStringList lines;

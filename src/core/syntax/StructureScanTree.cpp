@@ -94,7 +94,7 @@ private:
         if (FLastAdded >= 0)
             FParent = FLastAdded;
     }
-    // Segment i - back of the current line (back 1 to 3).
+    // Segment i - back of the current line (back 0 to 3).
     const TSegment& Back(int i, int back) const { return FBack[size_t(i - back) % 4]; }
     QStringView Text(const TSegment& s) const { return SegmentText(FLine, s.From, s.To); }
 

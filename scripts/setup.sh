@@ -11,6 +11,8 @@ PACKAGES=(
     fonts-liberation fonts-dejavu-core
     # end-to-end tests: a real X server, input and screenshots
     xvfb xauth xdotool x11-utils imagemagick python3 xxd
+    # debugger tests: the real PHP debug engine
+    php8.2-cli php8.2-xdebug
 )
 
 missing=()

@@ -206,7 +206,9 @@ private:
         b.LineNo = ToInt(a.value("lineno"_L1), 0);
         b.State = a.value("state"_L1) != u"disabled";
         b.FunctionName = a.value("function"_L1).toString();
-        b.Temporary = a.value("temporary"_L1) == u"1";
+        // The engine marks a temporary breakpoint by its state until its hit
+        // disables it.
+        b.Temporary = a.value("temporary"_L1) == u"1" || a.value("state"_L1) == u"temporary";
         b.Resolved = a.value("resolved"_L1) == u"resolved" ? 1 : 0;
         b.HitCount = ToInt(a.value("hit_count"_L1), 0);
         b.HitValue = ToInt(a.value("hit_value"_L1), 0);

@@ -38,7 +38,7 @@ struct TBreakPoint {
     int LineNo = 0;
     bool State = true; // false when the engine says "disabled"
     QString FunctionName;
-    bool Temporary = false;
+    bool Temporary = false; // set to be removed after its first hit
     int Resolved = 0; // 1 when the engine says "resolved"
     int HitCount = 0;
     int HitValue = 0;

@@ -7,7 +7,8 @@ Listens on a free loopback port, runs SCRIPT.php under Xdebug (php -n with
 explicit -d flags, an empty environment), sends each COMMAND after the answer
 to the previous one and writes every message body the engine sends to DIR as
 NN-NAME.xml (00-init.xml first). A command gets " -i N" before any " -- "
-data; a command that starts with "!" is sent as written, without an id.
+data; a command that starts with "!" is sent as written, without an id; the
+command "?" sends nothing and takes the next message the engine sends.
 "{uri}" in a command is the script's file URI. --raw keeps the whole
 received byte stream, framing included.
 """
@@ -75,18 +76,21 @@ def main():
     tid = 0
     for n, cmd in enumerate(args.commands, start=1):
         cmd = cmd.replace("{uri}", uri)
-        if cmd.startswith("!"):
+        if cmd == "?":
+            line = None
+        elif cmd.startswith("!"):
             line = cmd[1:]
         else:
             tid += 1
             head, sep, data = cmd.partition(" -- ")
             line = "%s -i %d%s%s" % (head, tid, sep, data)
-        conn.sendall(line.encode("utf-8") + b"\0")
+        if line is not None:
+            conn.sendall(line.encode("utf-8") + b"\0")
         body, buf = read_message(conn, buf)
         if body is None:
-            print("connection closed after: " + line)
+            print("connection closed after: %s" % line)
             break
-        save(n, cmd.lstrip("!").split(" ")[0], body)
+        save(n, "unasked" if line is None else cmd.lstrip("!").split(" ")[0], body)
     conn.close()
     if args.raw:
         with open(args.raw, "wb") as f:

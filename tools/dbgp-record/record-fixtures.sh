@@ -26,6 +26,9 @@ python3 "$rec" --out basic basic.php \
 # the "stopping" that the engine sends without id, then error 5.
 python3 "$rec" --out path "grüße mit blank/ü.php" step_into bogus_cmd stack_get stop
 python3 "$rec" --out end "grüße mit blank/ü.php" run stop
+# Stopped in the middle, the engine says "stopped", then "stopping" on its
+# way out, and waits for one more stop.
+python3 "$rec" --out midstop "grüße mit blank/ü.php" step_into stop '?' stop
 python3 "$rec" --out big bigarray.php 'feature_set -n max_children -v 1000' \
     'breakpoint_set -t line -f {uri} -n 8' run 'context_get -c 0' stop
 
@@ -50,5 +53,6 @@ take path/01-step_into.xml step_into_nonascii_path.xml
 take path/02-bogus_cmd.xml error4.xml
 take path/03-stack_get.xml stopping_no_id.xml
 take end/02-stop.xml stop_stopped.xml
+take midstop/03-unasked.xml stopping_after_stop.xml
 mkdir -p "$root/bench/debugger/data"
 cp "$work/big/04-context_get.xml" "$root/bench/debugger/data/context_get_1000.xml"

@@ -148,6 +148,8 @@ void TDBGpSession::HandleResponse(const TDBGpResponse& answer) {
                 .arg(answer.Error->Code)
                 .arg(answer.Command, answer.Error->Message));
     }
+    if (sent && sent->Command.Name() == u"stop")
+        FStopPending = false;
     ApplyStatus(answer);
     if (sent && !answer.Error && sent->Command.Name() == u"breakpoint_list")
         FBreakPointList = answer.BreakPoints;
@@ -162,14 +164,17 @@ void TDBGpSession::ApplyStatus(const TDBGpResponse& answer) {
         FFileUri = answer.StopFile;
         FCurLine = answer.StopLine;
     }
-    if (!IsEndStatus(answer.Status) || FEnding)
+    if (!IsEndStatus(answer.Status))
         return;
-    // The script has ended: what waits would only meet "not available", and
-    // PHP does not exit until it is told to stop.
-    FEnding = true;
-    DropQueue(QStringLiteral("the script has ended"));
-    if (answer.Status == u"stopping" && !FStopSent) {
-        FStopSent = true;
+    // The script has ended: what waits would only meet "not available".
+    if (!FEnding) {
+        FEnding = true;
+        DropQueue(QStringLiteral("the script has ended"));
+    }
+    // PHP does not exit until it is told to stop, and after a stop in the
+    // middle of the script it reports "stopping" once more on its way out.
+    if (answer.Status == u"stopping" && !FStopPending) {
+        FStopPending = true;
         FCommandQueue.push_back(TDBGpCommand::Stop());
     }
 }

@@ -112,7 +112,7 @@ private:
     qint64 FLastId = 0;
     bool FStartSession = false;
     bool FEnding = false;   // "stopping" or "stopped" seen
-    bool FStopSent = false; // the closing stop is queued or gone
+    bool FStopPending = false; // a stop is queued or waits for its answer
     bool FClosed = false;   // no more bytes either way
 };
 

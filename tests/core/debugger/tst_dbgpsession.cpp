@@ -112,6 +112,23 @@ private slots:
         QCOMPARE(rig.Take(), QStringList());
     }
 
+    // Stopped in the middle of the script, the engine says "stopped", then
+    // "stopping" under the old id on its way out, and waits for another stop.
+    void stopInTheMiddle() {
+        TRig rig;
+        rig.Started();
+        rig.Session.SendCommand(TDBGpCommand::Stop());
+        rig.Answer("stop_stopped.xml", 1);
+        QVERIFY(rig.Session.Ended());
+        rig.Take();
+        rig.Answer("stopping_after_stop.xml", 1);
+        QCOMPARE(rig.Take(), (QStringList{"log Answer with unknown transaction id 1 to \"stop\", "
+                                          "status \"stopping\"",
+                                          "answer stop to none", "send stop -i 2"}));
+        rig.Answer("stop_stopped.xml", 2);
+        QCOMPARE(rig.Take(), QStringList{"answer stop to 2"});
+    }
+
     // After an unknown command the engine runs on and reports "stopping"
     // under no id; the command behind it still gets its own answer.
     void unknownIdStillApplies() {

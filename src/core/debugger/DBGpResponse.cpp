@@ -48,9 +48,28 @@ QString DecodeValue(const QString& text, QStringView encoding, qint64 size, bool
     return QString::fromUtf8(bytes);
 }
 
+// The engine declares iso-8859-1 but sends UTF-8. Without its declaration
+// the reader takes valid UTF-8 bytes as they are, the default of XML; bytes
+// that are not UTF-8 (names of PHP variables are sent raw) would make it give
+// up, so those are decoded leniently first and the reader gets text.
+QByteArrayView WithoutDeclaration(QByteArrayView body) {
+    if (body.startsWith("<?xml")) {
+        const qsizetype end = body.indexOf("?>");
+        if (end > 0)
+            return body.sliced(end + 2);
+    }
+    return body;
+}
+
 class TMessageParser {
 public:
-    explicit TMessageParser(const QString& text) : R(text) {}
+    explicit TMessageParser(QByteArrayView body) {
+        const QByteArrayView xml = WithoutDeclaration(body);
+        if (xml.isValidUtf8())
+            R.addData(xml.toByteArray());
+        else
+            R.addData(QString::fromUtf8(xml));
+    }
 
     bool Parse(TDBGpResponse& out, QString* error) {
         if (!ReadRoot(out) || !ReadToEnd()) {
@@ -317,7 +336,7 @@ private:
 
 bool ParseDBGpMessage(QByteArrayView body, TDBGpResponse& out, QString* error) {
     out = TDBGpResponse();
-    TMessageParser parser(QString::fromUtf8(body));
+    TMessageParser parser(body);
     if (!parser.Parse(out, error)) {
         out = TDBGpResponse();
         return false;

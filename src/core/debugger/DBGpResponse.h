@@ -39,13 +39,16 @@ struct TBreakPoint {
     bool State = true; // false when the engine says "disabled"
     QString FunctionName;
     bool Temporary = false; // set to be removed after its first hit
-    int Resolved = 0; // 1 when the engine says "resolved"
+    int Resolved = 0;       // 1 when the engine says "resolved"
     int HitCount = 0;
     int HitValue = 0;
     QString HitCondition = QStringLiteral(">=");
     QString Exception;
     QString Expression;
 };
+
+// The engine's breakpoints, as its last list reported them.
+using TBreakPointList = std::vector<TBreakPoint>;
 
 // One stack level, each attribute as the engine sent it.
 struct TDBGpStackEntry {

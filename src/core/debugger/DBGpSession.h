@@ -14,8 +14,6 @@
 
 namespace quillet {
 
-using TBreakPointList = std::vector<TBreakPoint>;
-
 // A command as it went out; TransactionId is 0 for one never sent.
 struct TDBGpSent {
     TDBGpCommand Command;
@@ -111,9 +109,9 @@ private:
     std::optional<TDBGpSent> FInFlight;
     qint64 FLastId = 0;
     bool FStartSession = false;
-    bool FEnding = false;   // "stopping" or "stopped" seen
+    bool FEnding = false;      // "stopping" or "stopped" seen
     bool FStopPending = false; // a stop is queued or waits for its answer
-    bool FClosed = false;   // no more bytes either way
+    bool FClosed = false;      // no more bytes either way
 };
 
 } // namespace quillet

@@ -269,6 +269,13 @@ private slots:
         QCOMPARE(o.Root, "other");
     }
 
+    // Names come raw: bytes that are not UTF-8 cost the name, not the answer.
+    void namesThatAreNotUtf8() {
+        const TDBGpResponse r = Parse(Response("<property name=\"k\xE4y\" fullname=\"$a\" "
+                                               "type=\"int\"><![CDATA[1]]></property>"));
+        QCOMPARE(DumpProperties(r.Properties), QStringList{QStringLiteral("k\uFFFDy int = 1")});
+    }
+
     void malformed_data() {
         QTest::addColumn<QByteArray>("body");
         QTest::newRow("empty") << QByteArray();

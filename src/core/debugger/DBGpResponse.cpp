@@ -125,15 +125,14 @@ private:
         init.Thread = a.value("thread"_L1).toString();
         init.Parent = a.value("parent"_L1).toString();
         bool engineSeen = false;
-        while (R.readNextStartElement()) {
-            if (!engineSeen && R.name() == u"engine") {
-                engineSeen = true;
-                init.EngineVer = R.attributes().value("version"_L1).toString();
-                init.EngineName = ReadText();
-            } else {
-                R.skipCurrentElement();
-            }
-        }
+        ReadContent([&](QStringView name) {
+            if (engineSeen || name != u"engine")
+                return false;
+            engineSeen = true;
+            init.EngineVer = R.attributes().value("version"_L1).toString();
+            init.EngineName = ReadText();
+            return true;
+        });
     }
 
     void ReadResponse(TDBGpResponse& out, const QXmlStreamAttributes& a) {
@@ -151,17 +150,7 @@ private:
         out.Feature = a.hasAttribute("feature"_L1) ? a.value("feature"_L1).toString()
                                                    : a.value("feature_name"_L1).toString();
         out.Success = a.value("success"_L1) == u"1";
-        while (!R.atEnd()) {
-            R.readNext();
-            if (R.isEndElement())
-                break;
-            if (R.isCharacters()) {
-                out.Text += R.text();
-                continue;
-            }
-            if (!R.isStartElement())
-                continue;
-            const QStringView name = R.name();
+        out.Text = ReadContent([&](QStringView name) {
             if (name == u"error") {
                 ReadError(out);
             } else if (name == u"message") {
@@ -178,28 +167,21 @@ private:
                 out.Properties.emplace_back();
                 ReadProperty(out.Properties.back(), 1);
             } else {
-                R.skipCurrentElement();
+                return false;
             }
-            if (Failed())
-                return;
-        }
+            return true;
+        });
     }
 
     void ReadNote(TDBGpResponse& out, const QXmlStreamAttributes& a) {
         out.Feature = a.value(out.Kind == mkStream ? "type"_L1 : "name"_L1).toString();
         const QString encoding = a.value("encoding"_L1).toString();
-        QString text;
-        while (!R.atEnd()) {
-            R.readNext();
-            if (R.isEndElement())
-                break;
-            if (R.isCharacters())
-                text += R.text();
-            else if (R.isStartElement() && R.name() == u"breakpoint")
-                out.BreakPoints.push_back(ReadBreakPoint());
-            else if (R.isStartElement())
-                R.skipCurrentElement();
-        }
+        const QString text = ReadContent([&](QStringView name) {
+            if (name != u"breakpoint")
+                return false;
+            out.BreakPoints.push_back(ReadBreakPoint());
+            return true;
+        });
         bool cut = false;
         out.Text = DecodeValue(text, encoding, -1, cut);
     }
@@ -207,12 +189,12 @@ private:
     void ReadError(TDBGpResponse& out) {
         TDBGpError e;
         e.Code = ToInt(R.attributes().value("code"_L1), 0);
-        while (R.readNextStartElement()) {
-            if (R.name() == u"message")
-                e.Message = ReadText();
-            else
-                R.skipCurrentElement();
-        }
+        ReadContent([&](QStringView name) {
+            if (name != u"message")
+                return false;
+            e.Message = ReadText();
+            return true;
+        });
         out.Error = e;
     }
 
@@ -235,16 +217,13 @@ private:
             b.HitCondition = a.value("hit_condition"_L1).toString();
         b.Exception = a.value("exception"_L1).toString();
         bool first = true;
-        while (R.readNextStartElement()) {
-            if (first && R.name() == u"expression") {
-                const QString encoding = R.attributes().value("encoding"_L1).toString();
-                bool cut = false;
-                b.Expression = DecodeValue(ReadText(), encoding, -1, cut);
-            } else {
-                R.skipCurrentElement();
-            }
+        ReadContent([&](QStringView name) {
+            const bool take = first && name == u"expression";
             first = false;
-        }
+            if (take)
+                b.Expression = ReadEncodedText();
+            return take;
+        });
         return b;
     }
 
@@ -284,51 +263,55 @@ private:
         bool sizeOk = false;
         const qint64 size = a.value("size"_L1).toLongLong(&sizeOk);
         p.Size = sizeOk && size >= 0 ? size : -1;
-        QString text;
         QString valueEncoding = p.Encoding;
-        while (!R.atEnd() && !Failed()) {
-            R.readNext();
-            if (R.isEndElement())
-                break;
-            if (R.isCharacters()) {
-                text += R.text();
-            } else if (R.isStartElement()) {
-                const QStringView name = R.name();
-                if (name == u"property") {
-                    p.Properties.emplace_back();
-                    ReadProperty(p.Properties.back(), depth + 1);
-                } else if (name == u"value") {
-                    // Extended properties carry the value in an element of its own.
-                    valueEncoding = R.attributes().value("encoding"_L1).toString();
-                    text = ReadText();
-                } else if (name == u"name" || name == u"fullname" || name == u"classname") {
-                    QString& field = name == u"name"       ? p.Name
-                                     : name == u"fullname" ? p.FullName
-                                                           : p.ClassName;
-                    const QString enc = R.attributes().value("encoding"_L1).toString();
-                    bool cut = false;
-                    field = DecodeValue(ReadText(), enc, -1, cut);
-                } else {
-                    R.skipCurrentElement();
-                }
+        std::optional<QString> value; // extended properties: an element of its own
+        const QString text = ReadContent([&](QStringView name) {
+            if (name == u"property") {
+                p.Properties.emplace_back();
+                ReadProperty(p.Properties.back(), depth + 1);
+            } else if (name == u"value") {
+                valueEncoding = R.attributes().value("encoding"_L1).toString();
+                value = ReadText();
+            } else if (name == u"name" || name == u"fullname" || name == u"classname") {
+                QString& field = name == u"name"       ? p.Name
+                                 : name == u"fullname" ? p.FullName
+                                                       : p.ClassName;
+                field = ReadEncodedText();
+            } else {
+                return false;
             }
-        }
-        p.Value = DecodeValue(text, valueEncoding, p.Size, p.Cut);
+            return true;
+        });
+        p.Value = DecodeValue(value.value_or(text), valueEncoding, p.Size, p.Cut);
     }
 
-    // The text of the current element, child elements skipped.
-    QString ReadText() {
+    // Reads the current element to its end and returns its text. Each child
+    // element goes to take(name), which reads it and returns true, or
+    // returns false to have it skipped; name is valid only until take reads.
+    template <class F> QString ReadContent(F take) {
         QString text;
-        while (!R.atEnd()) {
+        while (!R.atEnd() && !Failed()) {
             R.readNext();
             if (R.isEndElement())
                 break;
             if (R.isCharacters())
                 text += R.text();
-            else if (R.isStartElement())
+            else if (R.isStartElement() && !take(R.name()))
                 R.skipCurrentElement();
         }
         return text;
+    }
+
+    // The text of the current element, child elements skipped.
+    QString ReadText() {
+        return ReadContent([](QStringView) { return false; });
+    }
+
+    // The text decoded as the element's encoding attribute says.
+    QString ReadEncodedText() {
+        const QString encoding = R.attributes().value("encoding"_L1).toString();
+        bool cut = false;
+        return DecodeValue(ReadText(), encoding, -1, cut);
     }
 };
 

@@ -22,16 +22,19 @@ cleanup() {
 trap cleanup EXIT
 
 start_x() {
-    for n in $(seq 90 130); do
-        if [ ! -e "/tmp/.X11-unix/X$n" ] && [ ! -e "/tmp/.X$n-lock" ]; then
-            Xvfb ":$n" -screen 0 1280x800x24 -nolisten tcp >/dev/null 2>&1 &
-            XVFB_PID=$!
-            export DISPLAY=":$n"
-            for _ in $(seq 50); do
-                xdpyinfo >/dev/null 2>&1 && return 0
-                sleep 0.1
-            done
+    # The server picks a free display number itself and writes it back, so
+    # test runs of other checkouts on this machine never share a server.
+    local numfile="$WORK/display"
+    : >"$numfile"
+    Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$numfile" >/dev/null 2>&1 &
+    XVFB_PID=$!
+    for _ in $(seq 100); do
+        if [ -s "$numfile" ]; then
+            export DISPLAY=":$(head -n 1 "$numfile")"
+            xdpyinfo >/dev/null 2>&1 && return 0
         fi
+        kill -0 "$XVFB_PID" 2>/dev/null || break
+        sleep 0.1
     done
     echo "no X server" >&2
     exit 1

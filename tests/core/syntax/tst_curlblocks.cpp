@@ -14,7 +14,7 @@ QString Blocks(const TScanDoc& doc) {
 }
 } // namespace
 
-class TestCurlBlocks : public QObject {
+class TstCurlBlocks : public QObject {
     Q_OBJECT
 private slots:
     void scannedBlocks_data() {
@@ -115,5 +115,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestCurlBlocks)
+QTEST_GUILESS_MAIN(TstCurlBlocks)
 #include "tst_curlblocks.moc"

@@ -7,7 +7,7 @@
 
 using namespace quillet;
 
-class TestKeywordLists : public QObject {
+class TstKeywordLists : public QObject {
     Q_OBJECT
 private slots:
     void caseRules_data() {
@@ -133,5 +133,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestKeywordLists)
+QTEST_GUILESS_MAIN(TstKeywordLists)
 #include "tst_keywordlists.moc"

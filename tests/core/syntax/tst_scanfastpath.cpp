@@ -30,7 +30,7 @@ QString RandomText(QRandomGenerator& rng) {
 
 } // namespace
 
-class TestScanFastPath : public QObject {
+class TstScanFastPath : public QObject {
     Q_OBJECT
 private slots:
     void sameAsRuleByRule() {
@@ -74,5 +74,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestScanFastPath)
+QTEST_GUILESS_MAIN(TstScanFastPath)
 #include "tst_scanfastpath.moc"

@@ -26,7 +26,7 @@ QString ReadText(const QString& path) {
 
 } // namespace
 
-class TestScanGolden : public QObject {
+class TstScanGolden : public QObject {
     Q_OBJECT
 private slots:
     void golden_data() {
@@ -80,5 +80,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestScanGolden)
+QTEST_GUILESS_MAIN(TstScanGolden)
 #include "tst_scangolden.moc"

@@ -35,7 +35,7 @@ QString Fresh(const QString& text, TScanMode mode) {
 
 } // namespace
 
-class TestScanPass : public QObject {
+class TstScanPass : public QObject {
     Q_OBJECT
 private slots:
     void yieldsEveryHundredLines() {
@@ -229,5 +229,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestScanPass)
+QTEST_GUILESS_MAIN(TstScanPass)
 #include "tst_scanpass.moc"

@@ -8,7 +8,7 @@
 using namespace quillet;
 using namespace quillet::test;
 
-class TestScanRecords : public QObject {
+class TstScanRecords : public QObject {
     Q_OBJECT
 private slots:
     void addStateGrowsInStepsOfTen() {
@@ -247,5 +247,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestScanRecords)
+QTEST_GUILESS_MAIN(TstScanRecords)
 #include "tst_scanrecords.moc"

@@ -7,7 +7,7 @@
 using namespace quillet;
 using namespace quillet::test;
 
-class TestScanRules : public QObject {
+class TstScanRules : public QObject {
     Q_OBJECT
 private slots:
     void rules_data() {
@@ -93,5 +93,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestScanRules)
+QTEST_GUILESS_MAIN(TstScanRules)
 #include "tst_scanrules.moc"

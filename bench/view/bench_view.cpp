@@ -95,7 +95,7 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    const TFontMetric metric = FontMetricOf(MakeFontAttr(1.0), 0, 0);
+    const TFontMetric metric = FontMetricOf(MakeFontAttr(ss100), 0, 0);
     const QSize size(kColumns * metric.CharWidth, kLines * metric.LineHeight);
 
     TPHPEdit edit(nullptr);

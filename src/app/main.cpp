@@ -1,5 +1,6 @@
 // Program entry: one instance per user login. A second start hands its file
 // argument to the running instance, waits until it has been handled and ends.
+#include "core/settings/DataFolder.h"
 #include "ui/app/Application.h"
 #include "ui/app/MainForm.h"
 #include "ui/app/SingleInstance.h"
@@ -24,7 +25,7 @@ int main(int argc, char** argv) {
         return 0;
 
     TSingleInstance instance;
-    TMainFormQLT mainForm(arguments);
+    TMainFormQLT mainForm(DefaultDataFolder(), arguments);
     instance.OnPath = [&mainForm](const QString& path) { mainForm.ReceivePath(path); };
     instance.Listen(serverName);
     mainForm.show();

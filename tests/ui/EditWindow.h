@@ -7,6 +7,7 @@
 #include "ui/editor/PHPEdit.h"
 
 #include <QApplication>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include <memory>
@@ -15,6 +16,7 @@ namespace quillet {
 
 // Test classes derive from it next to QObject.
 struct TEditWindow {
+    QTemporaryDir FData; // the window's data folder
     std::unique_ptr<TMainFormQLT> FOwnedForm;
     TMainFormQLT* FForm = nullptr;
     TPHPEdit* FEdit = nullptr;
@@ -23,7 +25,7 @@ struct TEditWindow {
 
     // Returns false when the window did not come up.
     bool Open() {
-        FOwnedForm = std::make_unique<TMainFormQLT>();
+        FOwnedForm = std::make_unique<TMainFormQLT>(FData.path());
         FForm = FOwnedForm.get();
         FForm->show();
         if (!QTest::qWaitForWindowActive(FForm))

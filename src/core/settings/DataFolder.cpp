@@ -4,21 +4,12 @@
 
 namespace quillet {
 
-namespace {
-QString& Folder() {
-    static QString folder;
-    return folder;
-}
-} // namespace
-
-QString DataFolder() {
-    if (Folder().isEmpty())
-        SetDataFolder(QCoreApplication::applicationDirPath() + QStringLiteral("/AppData/"));
-    return Folder();
+QString DefaultDataFolder() {
+    return DataFolderPath(QCoreApplication::applicationDirPath() + QStringLiteral("/AppData"));
 }
 
-void SetDataFolder(const QString& folder) {
-    Folder() = folder.endsWith(u'/') ? folder : folder + u'/';
+QString DataFolderPath(const QString& folder) {
+    return folder.endsWith(u'/') ? folder : folder + u'/';
 }
 
 } // namespace quillet

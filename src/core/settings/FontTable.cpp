@@ -7,7 +7,7 @@ namespace quillet {
 const std::array<QString, 2> AppFontNames = {QStringLiteral("Courier New"),
                                              QStringLiteral("Consolas")};
 
-TFontAttr MakeFontAttr(double scale) {
+TFontAttr MakeFontAttr(TScreenScale scale) {
     // Sizes are the same at every scale; widths and heights were measured.
     static constexpr int sizes[ZoomSteps] = {6, 8, 10, 12, 15, 18};
     struct TRow {
@@ -20,7 +20,7 @@ TFontAttr MakeFontAttr(double scale) {
                                       {10, 13, 17, 20, 25, 30}};
     static constexpr TRow scale150 = {{{7, 10, 12, 14, 18, 22}, {7, 9, 11, 13, 16, 20}},
                                       {15, 18, 20, 24, 30, 35}};
-    const TRow& row = scale == 1.25 ? scale125 : scale == 1.5 ? scale150 : scale100;
+    const TRow& row = scale == ss125 ? scale125 : scale == ss150 ? scale150 : scale100;
     TFontAttr t;
     for (int f = 0; f < 2; ++f)
         for (int z = 0; z < ZoomSteps; ++z)

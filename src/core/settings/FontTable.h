@@ -3,6 +3,8 @@
 // font itself, so every character sits in a cell of the same size.
 #pragma once
 
+#include "core/settings/ScreenScale.h"
+
 #include <QString>
 
 #include <array>
@@ -26,9 +28,8 @@ using TFontAttr = std::array<std::array<TFontMetric, ZoomSteps>, 2>;
 // "Courier New", "Consolas".
 extern const std::array<QString, 2> AppFontNames;
 
-// The table for a screen scale: 1.25 and 1.5 have their own rows, every
-// other value gets the 1.0 rows.
-TFontAttr MakeFontAttr(double scale);
+// The table for a screen scale: each scale has its own widths and heights.
+TFontAttr MakeFontAttr(TScreenScale scale);
 
 // The entry for a font number and zoom step, both clamped into range.
 const TFontMetric& FontMetricOf(const TFontAttr& table, int fontNo, int zoomVal);

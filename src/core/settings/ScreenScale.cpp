@@ -2,21 +2,28 @@
 
 namespace quillet {
 
-double ScreenScale = 1.0;
+double ScaleFactor(TScreenScale scale) {
+    switch (scale) {
+    case ss125:
+        return 1.25;
+    case ss150:
+        return 1.5;
+    case ss100:
+        break;
+    }
+    return 1.0;
+}
 
-void SetScreenScaleFromDpi(int dpi) {
+TScreenScale ScreenScaleOfDpi(int dpi, TScreenScale current) {
     switch (dpi) {
     case 96:
-        ScreenScale = 1.0;
-        break;
+        return ss100;
     case 120:
-        ScreenScale = 1.25;
-        break;
+        return ss125;
     case 144:
-        ScreenScale = 1.5;
-        break;
+        return ss150;
     default:
-        break;
+        return current;
     }
 }
 

@@ -144,16 +144,6 @@ const TStyle& DefaultStyle() {
     return def;
 }
 
-TActiveStyle& ActiveStyle() {
-    static TActiveStyle active = [] {
-        TActiveStyle a;
-        a.ColorAr = DefaultStyle().Colors;
-        a.BoldAr = DefaultStyle().Bold;
-        return a;
-    }();
-    return active;
-}
-
 QString ColorToString(TColor c) {
     for (const TNamedColor& n : NamedColors)
         if (n.Value == c)

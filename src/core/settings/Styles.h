@@ -71,15 +71,15 @@ struct TStyle {
 
 const TStyle& DefaultStyle();
 
-// The style every editor and document map paints with. The configurator
-// copies the applied row here; DefaultListed says whether its list has
-// "Default" selected (the document map's frame colour follows it).
+// The style every editor and document map paints with: the applied row of
+// the style configurator. DefaultListed says whether the configurator's list
+// has "Default" selected (the document map's frame colour follows it).
 struct TActiveStyle {
-    TColorRow ColorAr{};
-    TBoldRow BoldAr{};
+    TColorRow ColorAr = DefaultStyle().Colors;
+    TBoldRow BoldAr = DefaultStyle().Bold;
     bool DefaultListed = true;
+    friend bool operator==(const TActiveStyle&, const TActiveStyle&) = default;
 };
-TActiveStyle& ActiveStyle();
 
 // "clBlack" ... for the twenty named colours, else "$" and eight upper-case
 // hex digits of the stored value.

@@ -62,25 +62,6 @@ bool IsAscii(const TBytes& Bytes, qsizetype Skip) {
 
 } // namespace
 
-const std::array<TDocumentEncoding, 5> DocumentEncodings = {{
-    {QLatin1StringView("ANSI"), QLatin1StringView("ANSI"), QLatin1StringView("to ANSI")},
-    {QLatin1StringView("UTF-8"), QLatin1StringView("UTF-8"), QLatin1StringView("to UTF-8")},
-    {QLatin1StringView("UTF-8 BOM"), QLatin1StringView("UTF-8 BOM"),
-     QLatin1StringView("to UTF-8 BOM")},
-    {QLatin1StringView("UCS-2 BE"), QLatin1StringView("UCS-2 Big Endian"),
-     QLatin1StringView("to UCS-2 Big Endian")},
-    {QLatin1StringView("UCS-2 LE"), QLatin1StringView("UCS-2 Little Endian"),
-     QLatin1StringView("to UCS-2 Little Endian")},
-}};
-
-bool IsDocumentEncoding(const QString& Name) {
-    for (const TDocumentEncoding& e : DocumentEncodings) {
-        if (Name == e.Name)
-            return true;
-    }
-    return false;
-}
-
 void LoadDocumentFile(const QString& FileName, TStringList& Out) {
     try {
         LoadDocumentBuffer(ReadWholeFile(FileName), Out);
@@ -101,27 +82,27 @@ void LoadDocumentBuffer(QByteArray Bytes, TStringList& Out) {
     const bool utf8 = ansi && TestUTF8(Bytes);
 
     QString text;
-    QString name;
+    TDocEncodingNo found = deANSI;
     int codePage = 0;
     if (utf8) {
         text = DecodeWellFormedUtf8(Bytes, skip);
-        name = QStringLiteral("UTF-8");
+        found = deUTF8;
         codePage = int(kAnsiCodePage);
     } else if (ansi) {
         text = DecodeAnsi(Bytes, skip);
-        name = QStringLiteral("ANSI");
+        found = deANSI;
         codePage = int(kAnsiCodePage);
     } else if (encoding == &TEncoding::UTF8() &&
                (IsAscii(Bytes, skip) || TestUTF8(Bytes.constData() + skip, Bytes.size() - skip))) {
         text = DecodeWellFormedUtf8(Bytes, skip);
-        name = QStringLiteral("UTF-8 BOM");
+        found = deUTF8BOM;
     } else {
         // UCS-2, and malformed UTF-8 behind its BOM: the encoding objects
         // decide, replacement characters included.
         text = encoding->GetString(Bytes, skip, Bytes.size() - skip);
-        name = encoding == &TEncoding::UTF8()      ? QStringLiteral("UTF-8 BOM")
-               : encoding == &TEncoding::Unicode() ? QStringLiteral("UCS-2 LE")
-                                                   : QStringLiteral("UCS-2 BE");
+        found = encoding == &TEncoding::UTF8()      ? deUTF8BOM
+                : encoding == &TEncoding::Unicode() ? deUCS2LE
+                                                    : deUCS2BE;
     }
     Bytes = QByteArray(); // a large file is not held three times while splitting
 
@@ -130,23 +111,16 @@ void LoadDocumentBuffer(QByteArray Bytes, TStringList& Out) {
     if (lines.isEmpty())
         lines.append(QString());
     Out.SetItems(std::move(lines));
-    Out.EncodingStr = name;
+    Out.EncodingStr = DocEncodingName(found);
     Out.CodePage = codePage;
 }
 
 QByteArray SaveDocumentBuffer(const TStringList& List) {
-    const QString& name = List.EncodingStr;
-    if (name == QLatin1String("UTF-8 BOM"))
-        return List.ToBytes(TEncoding::UTF8(), true);
-    if (name == QLatin1String("UCS-2 LE"))
-        return List.ToBytes(TEncoding::Unicode(), true);
-    if (name == QLatin1String("UCS-2 BE"))
-        return List.ToBytes(TEncoding::BigEndianUnicode(), true);
-    if (name == QLatin1String("UTF-8"))
-        return List.ToBytes(TEncoding::UTF8(), false);
-    // "ANSI", and any name that is not one of the five: a document is ANSI
+    // A name that is not one of the five saves as "ANSI": a document is ANSI
     // unless it says otherwise.
-    return List.ToBytes(TEncoding::Default(), false);
+    const int i = DocumentEncodingIndex(List.EncodingStr);
+    const TDocumentEncoding& e = DocumentEncodings[size_t(i < 0 ? deANSI : i)];
+    return List.ToBytes(e.Encoding(), e.WithBom);
 }
 
 void SaveDocumentFile(const TStringList& List, const QString& FileName) {

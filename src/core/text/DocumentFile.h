@@ -3,23 +3,13 @@
 // the widget does the scrolling and scanning around them.
 #pragma once
 
+#include "core/text/DocumentEncodings.h"
 #include "core/text/StringList.h"
 
+#include <QByteArray>
 #include <QString>
-#include <array>
 
 namespace quillet {
-
-// The five document encodings in the order of the Encoding menu's radio items.
-struct TDocumentEncoding {
-    QLatin1StringView Name;           // as in EncodingStr and status panel 2
-    QLatin1StringView RadioCaption;   // the Encoding menu's radio item
-    QLatin1StringView CommandCaption; // the conversion command
-};
-extern const std::array<TDocumentEncoding, 5> DocumentEncodings;
-
-// Is Name one of the five encoding names (compared exactly)?
-bool IsDocumentEncoding(const QString& Name);
 
 // Replaces Out's lines by the file's text and sets its encoding name:
 // byte-order mark or, without one, "UTF-8" when the UTF-8 test passes and

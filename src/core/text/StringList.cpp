@@ -95,13 +95,13 @@ void TStringList::LoadFromBuffer(TBytes Bytes, const TEncoding* Encoding) {
     // too, but names its own encoding.
     CodePage = 0;
     if (dynamic_cast<const TUTF8Encoding*>(Encoding)) {
-        EncodingStr = QStringLiteral("UTF-8 BOM");
+        EncodingStr = DocEncodingName(deUTF8BOM);
     } else if (dynamic_cast<const TBigEndianUnicodeEncoding*>(Encoding)) {
-        EncodingStr = QStringLiteral("UCS-2 BE");
+        EncodingStr = DocEncodingName(deUCS2BE);
     } else if (dynamic_cast<const TUnicodeEncoding*>(Encoding)) {
-        EncodingStr = QStringLiteral("UCS-2 LE");
+        EncodingStr = DocEncodingName(deUCS2LE);
     } else if (const auto* mbcs = dynamic_cast<const TMBCSEncoding*>(Encoding)) {
-        EncodingStr = QStringLiteral("ANSI");
+        EncodingStr = DocEncodingName(deANSI);
         CodePage = int(mbcs->CodePage());
     }
 }

@@ -5,6 +5,7 @@
 // NUL characters are ordinary characters here and survive both ways.
 #pragma once
 
+#include "core/text/DocumentEncodings.h"
 #include "core/text/Encoding.h"
 
 #include <QString>
@@ -21,10 +22,9 @@ QStringList SplitLines(QStringView text, bool tabsToBlanks);
 
 class TStringList {
 public:
-    // The encoding name shown to the user; one of the five exact strings
-    // "ANSI", "UTF-8", "UTF-8 BOM", "UCS-2 LE", "UCS-2 BE". A new document
-    // is "ANSI".
-    QString EncodingStr = QStringLiteral("ANSI");
+    // The encoding name shown to the user, one of the five names of
+    // DocumentEncodings. A new document is "ANSI".
+    QString EncodingStr = DocEncodingName(deANSI);
     // The code page of the last load when it went through a code-page
     // object, else 0.
     int CodePage = int(kAnsiCodePage);

@@ -27,8 +27,7 @@ void TMainFormQLT::ConnectEditCommands() {
     connect(pmSelectAll, &QAction::triggered, this, &TMainFormQLT::pmSelectAllClick);
     // The selection commands follow the active editor's selection; with no
     // document there is none.
-    for (QAction* a : {ItCut, ItCopy, ItDelete, pmCut, pmCopy, pmDelete})
-        EnableCommand(a, false);
+    EditorCommands().SelectionCommands(false);
 }
 
 void TMainFormQLT::ItUndoClick() {
@@ -71,8 +70,7 @@ void TMainFormQLT::ItPasteClick() {
     // A pasted-over selection is gone: Cut must not empty the clipboard
     // with a selection that no longer exists.
     if (!e->TextSelected())
-        for (QAction* a : {ItCut, ItCopy, ItDelete, pmCut, pmCopy, pmDelete})
-            EnableCommand(a, false);
+        EditorCommands().SelectionCommands(false);
     e->WriteCaretStatus();
     e->Update();
 }

@@ -5,31 +5,19 @@
 
 #include <QAction>
 #include <QKeyEvent>
-#include <QPointer>
 
 namespace quillet {
-
-namespace {
 
 // A key event travels from the window to the focus widget and, while it is
 // ignored, on to that widget's parents; the filter sees each stop. The hook
 // acts at the first widget only.
-struct TKeyTrail {
-    const QEvent* Event = nullptr;
-    QEvent::Type Type = QEvent::None;
-    QPointer<QWidget> Receiver;
-};
-TKeyTrail KeyTrail;
-
-bool FirstStop(QWidget* w, const QKeyEvent* e) {
-    if (KeyTrail.Event == e && KeyTrail.Type == e->type() && KeyTrail.Receiver &&
-        KeyTrail.Receiver != w && w->isAncestorOf(KeyTrail.Receiver))
+bool TMainFormQLT::FirstStop(QWidget* w, const QKeyEvent* e) {
+    if (FKeyTrail.Event == e && FKeyTrail.Type == e->type() && FKeyTrail.Receiver &&
+        FKeyTrail.Receiver != w && w->isAncestorOf(FKeyTrail.Receiver))
         return false;
-    KeyTrail = TKeyTrail{e, e->type(), w};
+    FKeyTrail = TKeyTrail{e, e->type(), w};
     return true;
 }
-
-} // namespace
 
 bool TMainFormQLT::AppKeyHook(QObject* watched, QKeyEvent* e) {
     if (!watched->isWidgetType())

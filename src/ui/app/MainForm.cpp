@@ -1,15 +1,18 @@
 #include "ui/app/MainForm.h"
 
+#include "core/settings/DataFolder.h"
 #include "ui/app/Application.h"
 #include "ui/app/StatusBar.h"
 #include "ui/app/TabControl.h"
 #include "ui/editor/PHPEdit.h"
+#include "ui/editor/StyleConfigurator.h"
 
 #include <QAction>
 #include <QActionGroup>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QGridLayout>
+#include <QMenu>
 #include <QMenuBar>
 #include <QStyle>
 #include <QTimer>
@@ -45,8 +48,8 @@ void EnableCommand(QAction* a, bool on) {
         a->setEnabled(on);
 }
 
-TMainFormQLT::TMainFormQLT(const QStringList& arguments, QWidget* parent)
-    : QMainWindow(parent), FArguments(arguments) {
+TMainFormQLT::TMainFormQLT(const QString& dataFolder, const QStringList& arguments, QWidget* parent)
+    : QMainWindow(parent), FDataFolder(DataFolderPath(dataFolder)), FArguments(arguments) {
     setObjectName(QStringLiteral("TMainFormQLT"));
     setWindowTitle(QStringLiteral("Quillet"));
     resize(953, 558);
@@ -79,7 +82,7 @@ TMainFormQLT::TMainFormQLT(const QStringList& arguments, QWidget* parent)
     setStatusBar(StatusBar);
 
     SetupViewSettings();
-    TabControl->ReScale();
+    TabControl->ReScale(ViewSettings.ScreenScale);
     RebuildReopenMenu();
     CreateFileCommands();
 
@@ -93,6 +96,13 @@ TMainFormQLT::~TMainFormQLT() {
     for (QTimer* t : DocCloseTimer)
         if (t)
             t->stop();
+    // They read ViewSettings, which goes before the window's children do.
+    for (TPHPEdit*& e : PHPEdits) {
+        delete e;
+        e = nullptr;
+    }
+    delete StyleConfigurator;
+    StyleConfigurator = nullptr;
 }
 
 void TMainFormQLT::CreateMenus() {
@@ -160,11 +170,11 @@ void TMainFormQLT::CreateMenus() {
     for (QAction* a :
          {ItPageSeparator, ItDocumentMap, ItClassView, ItFileExplorer, ItDebugger, ItBlockEdging})
         a->setCheckable(true);
-    ItPageSeparator->setChecked(ShowSepLine);
-    ItDocumentMap->setChecked(ShowDocMap);
-    ItClassView->setChecked(ShowClassView);
-    ItFileExplorer->setChecked(ShowFileExplorer);
-    ItBlockEdging->setChecked(ShowBlockEdging);
+    ItPageSeparator->setChecked(ViewSettings.ShowSepLine);
+    ItDocumentMap->setChecked(ViewSettings.ShowDocMap);
+    ItClassView->setChecked(ViewSettings.ShowClassView);
+    ItFileExplorer->setChecked(ViewSettings.ShowFileExplorer);
+    ItBlockEdging->setChecked(ViewSettings.ShowBlockEdging);
     view->addSeparator();
     ItZoomIn = view->addAction(QStringLiteral("Zoom In\t\t\tCtrl+"));
     ItZoomOut = view->addAction(QStringLiteral("Zoom Out\t\tCtrl-"));
@@ -184,17 +194,16 @@ void TMainFormQLT::CreateMenus() {
 
     EncodingMenu = menuBar()->addMenu(QStringLiteral("Encoding"));
     auto* encGroup = new QActionGroup(this);
-    const char* const encNames[5] = {"ANSI", "UTF-8", "UTF-8 BOM", "UCS-2 Big Endian",
-                                     "UCS-2 Little Endian"};
-    for (int i = 0; i < 5; ++i) {
-        EncodingItems[i] = EncodingMenu->addAction(QString::fromLatin1(encNames[i]));
-        EncodingItems[i]->setCheckable(true);
-        encGroup->addAction(EncodingItems[i]);
+    for (int i = 0; i < DocEncodingCount; ++i) {
+        QAction* a = EncodingMenu->addAction(QString(DocumentEncodings[size_t(i)].RadioCaption));
+        a->setCheckable(true);
+        encGroup->addAction(a);
+        EncodingItems[size_t(i)] = a;
     }
     EncodingMenu->addSeparator();
-    for (int i = 0; i < 5; ++i)
-        EncodingToItems[i] =
-            EncodingMenu->addAction(QStringLiteral("to ") + QString::fromLatin1(encNames[i]));
+    for (int i = 0; i < DocEncodingCount; ++i)
+        EncodingToItems[size_t(i)] =
+            EncodingMenu->addAction(QString(DocumentEncodings[size_t(i)].CommandCaption));
 
     QMenu* debug = menuBar()->addMenu(QStringLiteral("XDebug"));
     QList<QAction*> debugItems;
@@ -299,12 +308,13 @@ TEditorCommands TMainFormQLT::EditorCommands() {
     c.FSaveAllMenu = ItSaveAll;
     c.FCutMenu = ItCut;
     c.FCopyMenu = ItCopy;
+    c.FPasteMenu = ItPaste;
     c.FDeleteMenu = ItDelete;
     c.FpmCut = pmCut;
     c.FpmCopy = pmCopy;
     c.FpmDelete = pmDelete;
     c.FStatusBar = StatusBar;
-    c.FEncodingMenu = EncodingMenu;
+    c.FEncodingItems = EncodingItems;
     c.FEnable = &EnableCommand;
     return c;
 }

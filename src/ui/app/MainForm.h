@@ -4,11 +4,14 @@
 
 #include "core/settings/FontTable.h"
 #include "core/settings/History.h"
+#include "core/settings/ViewSettings.h"
 #include "core/syntax/ScanMode.h"
+#include "core/text/DocumentEncodings.h"
 #include "ui/editor/EditorCommands.h"
 
 #include <QEvent>
 #include <QMainWindow>
+#include <QPointer>
 #include <QStringList>
 
 #include <array>
@@ -63,9 +66,17 @@ void EnableCommand(QAction* a, bool on);
 class TMainFormQLT : public QMainWindow {
     Q_OBJECT
 public:
-    // arguments: the command-line arguments after the program name.
-    explicit TMainFormQLT(const QStringList& arguments = {}, QWidget* parent = nullptr);
+    // dataFolder: where the styles, the history and the other data files
+    // live (see DataFolder.h); arguments: the command-line arguments after
+    // the program name.
+    explicit TMainFormQLT(const QString& dataFolder, const QStringList& arguments = {},
+                          QWidget* parent = nullptr);
     ~TMainFormQLT() override;
+
+    // The data folder with a trailing "/".
+    const QString& DataFolder() const { return FDataFolder; }
+    // The view settings every editor, document map and the tab strip follow.
+    TViewSettings ViewSettings;
 
     // The workspace: slot index = document ID = tab ID; slots are never
     // reused, an empty slot is a destroyed document.
@@ -138,8 +149,10 @@ public:
     QAction *ItFind, *ItReplace;
     QAction *ItPageSeparator, *ItDocumentMap, *ItClassView, *ItFileExplorer, *ItDebugger,
         *ItBlockEdging, *ItZoomIn, *ItZoomOut, *itCourierNew, *itConsolas, *ItStyleConfigurator;
-    std::array<QAction*, 5> EncodingItems{};   // "ANSI" ... "UCS-2 Little Endian"
-    std::array<QAction*, 5> EncodingToItems{}; // "to ANSI" ...
+    // The radio items and the conversion commands, in the order of
+    // DocumentEncodings.
+    std::array<QAction*, DocEncodingCount> EncodingItems{};
+    std::array<QAction*, DocEncodingCount> EncodingToItems{};
     QAction *pmCut, *pmCopy, *pmPaste, *pmDelete, *pmSelectAll;
     QMenu* ReopenMenu = nullptr;
     QMenu* EncodingMenu = nullptr;
@@ -147,15 +160,8 @@ public:
     // The six scan-mode buttons in the order HTML, PHP, JS, CSS, XML, TXT.
     std::array<QAction*, 6> ModeButtons{};
 
-    bool ShowSepLine = true;
-    bool ShowDocMap = true;
-    bool ShowClassView = true;
-    bool ShowFileExplorer = true;
-    bool ShowBlockEdging = true;
-
-    // View settings and commands (ViewCommands.cpp).
-    int ZoomVal = 0;   // -2 to 3
-    int AppFontNo = 1; // 0 "Courier New", 1 "Consolas"
+    // View commands (ViewCommands.cpp). The font table follows the screen
+    // scale of ViewSettings.
     std::array<QString, 2> AppFonts;
     TFontAttr FontAttr{};
     TStyleConfiguratorForm* StyleConfigurator = nullptr;
@@ -181,6 +187,8 @@ private:
     // The font table and items, the style configurator and the view commands.
     void SetupViewSettings();
     void ApplyFontToAll();
+    // The cell metrics of the font and zoom step in force.
+    const TFontMetric& EditFontMetric() const;
     TEditorCommands EditorCommands();
     TPHPEdit* CreateEditor();
     void ShowOnly(TPHPEdit* edit);
@@ -200,6 +208,17 @@ private:
     void ReleaseAllEditors();
     bool FReleased = false;
 
+    // The widget the application-wide key hook last acted at, for the key
+    // event it acted on: the same event passing on to a parent is left alone.
+    struct TKeyTrail {
+        const QEvent* Event = nullptr;
+        QEvent::Type Type = QEvent::None;
+        QPointer<QWidget> Receiver;
+    };
+    TKeyTrail FKeyTrail;
+    bool FirstStop(QWidget* w, const QKeyEvent* e);
+
+    const QString FDataFolder;
     QStringList FArguments;
     QWidget* MainPanel = nullptr;
     QWidget* TabPanel = nullptr;

@@ -1,7 +1,5 @@
 #include "ui/app/TabControl.h"
 
-#include "core/settings/ScreenScale.h"
-
 #include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPainter>
@@ -106,8 +104,8 @@ QSize TTabControl::sizeHint() const {
     return {200, StripHeight};
 }
 
-int TTabControl::DrawnWidth(const TTabs& Tab) {
-    return static_cast<int>(std::lround(Tab.Width * ScreenScale));
+int TTabControl::DrawnWidth(const TTabs& Tab) const {
+    return static_cast<int>(std::lround(Tab.Width * ScaleFactor(FScreenScale)));
 }
 
 int TTabControl::IndexOf(int ID) const {
@@ -219,7 +217,8 @@ void TTabControl::Repaint() {
     FPaintBox->update();
 }
 
-void TTabControl::ReScale() {
+void TTabControl::ReScale(TScreenScale scale) {
+    FScreenScale = scale;
     if (QWidget* host = parentWidget()) {
         if (!FFillParent) {
             host->installEventFilter(this);
@@ -227,7 +226,7 @@ void TTabControl::ReScale() {
         }
         setGeometry(host->rect());
     }
-    FBtnSize = static_cast<int>(std::lround(height() * ScreenScale));
+    FBtnSize = static_cast<int>(std::lround(height() * ScaleFactor(FScreenScale)));
     LayoutChildren();
     Repaint();
 }

@@ -4,6 +4,8 @@
 // and closing them to its owner through FChoiceTab and FCloseTab.
 #pragma once
 
+#include "core/settings/ScreenScale.h"
+
 #include <QList>
 #include <QPixmap>
 #include <QString>
@@ -45,12 +47,15 @@ public:
     int GetTabCount() const { return static_cast<int>(FTabs.size()); }
     // Repaints the strip.
     void Update();
-    // Fits the strip to its parent and sizes the scroll buttons to ScreenScale.
-    void ReScale();
+    // Takes the window's screen scale, which the tab widths follow from now
+    // on, fits the strip to its parent and sizes the scroll buttons to it.
+    void ReScale(TScreenScale scale);
+    TScreenScale ScreenScale() const { return FScreenScale; }
 
     // 8 pixels per character plus room for the margin and the close box.
     static int TabWidthFor(const QString& Caption) { return 8 * Caption.size() + 28; }
-    static int DrawnWidth(const TTabs& Tab);
+    // Tab.Width at the strip's screen scale, rounded.
+    int DrawnWidth(const TTabs& Tab) const;
 
     const QList<TTabs>& Tabs() const { return FTabs; }
     int ScrollPos() const { return FScrollPos; }
@@ -110,6 +115,7 @@ private:
     int FHoverClose = -1;
     // Side of the square scroll buttons; the panel is two of them wide.
     int FBtnSize = 20;
+    TScreenScale FScreenScale = ss100;
     bool FDragCursor = false;
     bool FFillParent = false;
 };

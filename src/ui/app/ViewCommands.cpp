@@ -1,8 +1,6 @@
 // The View menu's switches, zoom and fonts, and the style configurator
 // command: each applies to every open editor at once, and new editors take
 // the current settings when they are created.
-#include "core/settings/DataFolder.h"
-#include "core/settings/ScreenScale.h"
 #include "ui/app/MainForm.h"
 #include "ui/app/TabControl.h"
 #include "ui/editor/PHPEdit.h"
@@ -55,10 +53,11 @@ bool FontInstalled(const QString& family) {
 void TMainFormQLT::SetupViewSettings() {
     // Fonts: the table for the screen scale of this moment, then the two
     // items, disabled with a note when their font is missing.
+    int& fontNo = ViewSettings.AppFontNo;
     AppFonts = AppFontNames;
-    FontAttr = MakeFontAttr(ScreenScale);
-    if (AppFontNo > 1)
-        AppFontNo = 0;
+    FontAttr = MakeFontAttr(ViewSettings.ScreenScale);
+    if (fontNo > 1)
+        fontNo = 0;
     const std::array<QAction*, 2> fontItems = {itCourierNew, itConsolas};
     for (int i = 0; i < 2; ++i) {
         QAction* item = fontItems[size_t(i)];
@@ -67,11 +66,11 @@ void TMainFormQLT::SetupViewSettings() {
         if (!installed)
             item->setText(AppFonts[size_t(i)] + QStringLiteral(" (not setup)"));
     }
-    if (!fontItems[size_t(AppFontNo)]->isEnabled()) {
+    if (!fontItems[size_t(fontNo)]->isEnabled()) {
         itCourierNew->setChecked(true);
-        AppFontNo = 0;
+        fontNo = 0;
     } else {
-        fontItems[size_t(AppFontNo)]->setChecked(true);
+        fontItems[size_t(fontNo)]->setChecked(true);
     }
 
     // Ctrl with the keypad's plus and minus keys reach these through the
@@ -88,7 +87,7 @@ void TMainFormQLT::SetupViewSettings() {
     centralWidget()->installEventFilter(new TResizeWatcher(this, [this] { MainPanelResize(); }));
 
     // The styles: the one selected at the last close becomes active.
-    StyleConfigurator = new TStyleConfiguratorForm(DataFolder(), this);
+    StyleConfigurator = new TStyleConfiguratorForm(FDataFolder, ViewSettings.Style, this);
     StyleConfigurator->FOnApply = [this] {
         for (TPHPEdit* e : PHPEdits)
             if (e)
@@ -97,7 +96,8 @@ void TMainFormQLT::SetupViewSettings() {
 }
 
 void TMainFormQLT::ApplyViewSettings(TPHPEdit* edit) {
-    edit->SetEditFont(AppFonts[size_t(AppFontNo)], FontMetricOf(FontAttr, AppFontNo, ZoomVal));
+    edit->SetViewSettings(&ViewSettings);
+    edit->SetEditFont(AppFonts[size_t(ViewSettings.AppFontNo)], EditFontMetric());
     // The gutter's back arrow leads to the document the jump came from.
     edit->FOnBackRef = [this](int docID, int line) {
         if (docID < 0 || docID >= int(PHPEdits.size()) || !PHPEdits[size_t(docID)] ||
@@ -111,33 +111,37 @@ void TMainFormQLT::ApplyViewSettings(TPHPEdit* edit) {
         back->ValignWindowIfCursorHide();
         return true;
     };
-    edit->FSepLinePaint = ShowSepLine;
-    edit->FBlockEdgingPaint = ShowBlockEdging;
-    edit->SetDocMap(ShowDocMap);
+    edit->FSepLinePaint = ViewSettings.ShowSepLine;
+    edit->FBlockEdgingPaint = ViewSettings.ShowBlockEdging;
+    edit->SetDocMap(ViewSettings.ShowDocMap);
+}
+
+const TFontMetric& TMainFormQLT::EditFontMetric() const {
+    return FontMetricOf(FontAttr, ViewSettings.AppFontNo, ViewSettings.ZoomVal);
 }
 
 void TMainFormQLT::ApplyFontToAll() {
     // Every document, also when the step did not change.
     for (TPHPEdit* e : PHPEdits)
         if (e)
-            e->SetEditFont(AppFonts[size_t(AppFontNo)], FontMetricOf(FontAttr, AppFontNo, ZoomVal));
+            e->SetEditFont(AppFonts[size_t(ViewSettings.AppFontNo)], EditFontMetric());
 }
 
 void TMainFormQLT::ItZoomInClick() {
-    if (ZoomVal < ZoomMax)
-        ++ZoomVal;
+    if (ViewSettings.ZoomVal < ZoomMax)
+        ++ViewSettings.ZoomVal;
     ApplyFontToAll();
 }
 
 void TMainFormQLT::ItZoomOutClick() {
-    if (ZoomVal >= ZoomMin + 1)
-        --ZoomVal;
+    if (ViewSettings.ZoomVal >= ZoomMin + 1)
+        --ViewSettings.ZoomVal;
     ApplyFontToAll();
 }
 
 void TMainFormQLT::FontItemClick(int fontNo) {
     (fontNo == 0 ? itCourierNew : itConsolas)->setChecked(true);
-    AppFontNo = fontNo;
+    ViewSettings.AppFontNo = fontNo;
     ApplyFontToAll();
 }
 
@@ -155,19 +159,21 @@ static void ToggleForAll(std::vector<TPHPEdit*>& edits, bool& option, QAction* i
 }
 
 void TMainFormQLT::ItPageSeparatorClick() {
-    ToggleForAll(PHPEdits, ShowSepLine, ItPageSeparator, &TPHPEdit::FSepLinePaint);
+    ToggleForAll(PHPEdits, ViewSettings.ShowSepLine, ItPageSeparator, &TPHPEdit::FSepLinePaint);
 }
 
 void TMainFormQLT::ItBlockEdgingClick() {
-    ToggleForAll(PHPEdits, ShowBlockEdging, ItBlockEdging, &TPHPEdit::FBlockEdgingPaint);
+    ToggleForAll(PHPEdits, ViewSettings.ShowBlockEdging, ItBlockEdging,
+                 &TPHPEdit::FBlockEdgingPaint);
 }
 
 void TMainFormQLT::ItDocumentMapClick() {
-    ShowDocMap = !ShowDocMap;
-    ItDocumentMap->setChecked(ShowDocMap);
+    bool& on = ViewSettings.ShowDocMap;
+    on = !on;
+    ItDocumentMap->setChecked(on);
     for (TPHPEdit* e : PHPEdits)
         if (e)
-            e->SetDocMap(ShowDocMap);
+            e->SetDocMap(on);
 }
 
 void TMainFormQLT::ItStyleConfiguratorClick() {

@@ -118,7 +118,7 @@ TPHPEdit* TMainFormQLT::CreateEditor() {
     ApplyViewSettings(edit);
     edit->CanResize();
 
-    edit->AssignMainMenu(EditorCommands(), ShowSepLine, ShowBlockEdging);
+    edit->AssignMainMenu(EditorCommands(), ViewSettings.ShowSepLine, ViewSettings.ShowBlockEdging);
     edit->AssignScanList(WordBoxInit());
     edit->SetScanStartLine(0);
     return edit;
@@ -261,33 +261,10 @@ void TMainFormQLT::ChoiceTab(TTabControl*, int& tabID) {
 }
 
 void TMainFormQLT::AssignActivDocWithMenu(TPHPEdit* e) {
-    EnableCommand(ItUndo, e->CanUndo());
-    EnableCommand(ItRedo, e->CanRedo());
-    if (e->Modified()) {
-        EnableCommand(ItSave, true);
-        EnableCommand(ItSaveAll, true);
-    } else {
-        EnableCommand(ItSave, false);
-    }
-    const bool sel = e->TextSelected();
-    for (QAction* a : {ItCut, ItCopy, ItDelete, pmCut, pmCopy, pmDelete})
-        EnableCommand(a, sel);
-    EnableCommand(ItPaste, true);
-
+    EditorCommands().UpdateCommands(*e);
     for (QAction* b : ModeButtons)
         if (b->data().toInt() == int(e->ScanMode()))
             b->setChecked(true);
-
-    StatusBar->SetPanelText(0, QStringLiteral(" Ln:%1").arg(e->Model().CaretPos().Y + 1));
-    StatusBar->SetPanelText(1, QStringLiteral(" Col:%1").arg(e->Model().CaretPos().X));
-    const QString enc = e->Model().EncodingStr();
-    StatusBar->SetPanelText(2, enc);
-    static const QStringList encNames = {QStringLiteral("ANSI"), QStringLiteral("UTF-8"),
-                                         QStringLiteral("UTF-8 BOM"), QStringLiteral("UCS-2 BE"),
-                                         QStringLiteral("UCS-2 LE")};
-    const qsizetype i = encNames.indexOf(enc);
-    if (i >= 0)
-        EncodingItems[i]->setChecked(true);
 }
 
 bool TMainFormQLT::AnyModified(const TPHPEdit* except) const {

@@ -180,10 +180,10 @@ void TCellPainter::Draw(QStringView text, int from, int to, int x, int y, const 
 }
 
 bool TCellPainter::PaintLine(const TStateRec& rec, QStringView line, int horsStartPos, int row,
-                             int width, TState& predstate, int (*classOf)(TState)) {
+                             int width, TState& predstate, int (*classOf)(TState),
+                             const TActiveStyle& style) {
     if (EmptyStateRec(rec))
         return false;
-    const TActiveStyle& style = ActiveStyle();
     const QColor bg = ToQColor(style.ColorAr[ccBackground]);
     const int len = int(line.size());
     const int y = row * FLineHeight;

@@ -44,11 +44,12 @@ public:
               const QColor& bg);
 
     // Walks the runs of a line exactly as the text area paints them: each
-    // segment in the class of the state before it, from column H on, until a
-    // segment starts right of width. predstate carries over between lines.
-    // Returns false for a record the scanner has not written yet.
+    // segment in the colour and weight of style's class for the state before
+    // it, from column H on, until a segment starts right of width. predstate
+    // carries over between lines. Returns false for a record the scanner has
+    // not written yet.
     bool PaintLine(const TStateRec& rec, QStringView line, int horsStartPos, int row, int width,
-                   TState& predstate, int (*classOf)(TState));
+                   TState& predstate, int (*classOf)(TState), const TActiveStyle& style);
 
 private:
     QPainter& FPainter;

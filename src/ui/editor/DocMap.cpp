@@ -1,6 +1,5 @@
 #include "ui/editor/DocMap.h"
 
-#include "core/settings/ScreenScale.h"
 #include "ui/editor/CellText.h"
 #include "ui/editor/PHPEdit.h"
 
@@ -44,10 +43,10 @@ private:
 TDocMap::TDocMap(TPHPEdit* AOwner) : QWidget(AOwner), FPHPEdit(AOwner) {
     setAttribute(Qt::WA_OpaquePaintEvent);
     resize(DefaultWidth, AOwner->height());
-    if (ScreenScale == 1.25) {
+    if (AOwner->ViewSettings().ScreenScale == ss125) {
         FLineHeight = 6;
         FCharWidth = 4;
-    } else if (ScreenScale == 1.5) {
+    } else if (AOwner->ViewSettings().ScreenScale == ss150) {
         FLineHeight = 8;
         FCharWidth = 5;
     }
@@ -91,7 +90,7 @@ void TDocMap::Paint(QPainter& p, const QSize& size) {
                        QPoint(size.width() - 1, (E + FShf) * FLineHeight - 1));
     const int F = edit.FStartLine - FShf;
 
-    const TActiveStyle& style = ActiveStyle();
+    const TActiveStyle& style = edit.ViewSettings().Style;
     p.fillRect(QRect(QPoint(0, 0), size), ToQColor(style.ColorAr[ccBackground]));
     if (!FFonts)
         FFonts = std::make_shared<TCellFonts>(FFont);
@@ -104,7 +103,7 @@ void TDocMap::Paint(QPainter& p, const QSize& size) {
         if (L < 0 || L >= model.GetLineCount() || L >= int(records.size()))
             continue;
         if (!cells.PaintLine(records[size_t(L)], model.Line(L), edit.FHorsStartPos, row,
-                             size.width(), predstate, &MapStateClass))
+                             size.width(), predstate, &MapStateClass, style))
             return; // not scanned yet: no border, no frame
         ++row;
     }

@@ -1,29 +1,15 @@
 // Loading and saving the editor's document: the file work is the core's, the
 // caret, scrolling, status panel and Encoding menu are the view's.
 #include "core/text/DocumentFile.h"
-#include "ui/app/StatusBar.h"
 #include "ui/editor/EditPaintBox.h"
 #include "ui/editor/PHPEdit.h"
 
-#include <QAction>
-#include <QMenu>
 #include <QTimer>
 
 namespace quillet {
 
 void TPHPEdit::ShowEncoding() {
-    const QString& name = FModel.EncodingStr();
-    if (FCommands.FStatusBar)
-        FCommands.FStatusBar->SetPanelText(2, name);
-    if (!FCommands.FEncodingMenu)
-        return;
-    for (const TDocumentEncoding& e : DocumentEncodings) {
-        if (e.Name != name)
-            continue;
-        for (QAction* a : FCommands.FEncodingMenu->actions())
-            if (a->isCheckable() && a->text() == e.RadioCaption)
-                a->setChecked(true);
-    }
+    FCommands.ShowEncoding(FModel.EncodingStr());
 }
 
 void TPHPEdit::LoadFromFile(const QString& fileName) {

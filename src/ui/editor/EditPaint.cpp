@@ -2,7 +2,6 @@
 // The text area's marks (background, selection, highlights, caret, page
 // separator, debug line) go on in not-xor mode: over the white panel a fill
 // of colour C shows C, over text it tints and keeps the text legible.
-#include "core/settings/ScreenScale.h"
 #include "ui/editor/CellText.h"
 #include "ui/editor/DocMap.h"
 #include "ui/editor/EditPaintBox.h"
@@ -50,7 +49,7 @@ void TPHPEdit::Paint(QPainter& p, const QSize& size) const {
     const int CW = FCharWidth;
     const int LH = FLineHeight;
     const int W = size.width();
-    const TActiveStyle& style = ActiveStyle();
+    const TActiveStyle& style = ViewSettings().Style;
 
     // The panel erases to white; the class 0 fill goes over it.
     p.fillRect(QRect(QPoint(0, 0), size), FFonColor);
@@ -66,7 +65,7 @@ void TPHPEdit::Paint(QPainter& p, const QSize& size) const {
         const int row = L - FStartLine;
         const TStateRec& rec = records[size_t(L)];
         const QStringView line = FModel.Line(L);
-        if (!cells.PaintLine(rec, line, H, row, W, predstate, &StateClass)) {
+        if (!cells.PaintLine(rec, line, H, row, W, predstate, &StateClass, style)) {
             // Not scanned yet: the next repaint completes the picture.
             if (anyLine)
                 PaintBlockEdges(p);
@@ -173,7 +172,7 @@ void TPHPEdit::PaintSelection(QPainter& p, int width) const {
     const int H = FHorsStartPos;
     const int CW = FCharWidth;
     const int LH = FLineHeight;
-    const QColor c = ToQColor(ActiveStyle().ColorAr[ccSelection]);
+    const QColor c = ToQColor(ViewSettings().Style.ColorAr[ccSelection]);
     auto y = [&](int L) { return (L - FStartLine) * LH; };
     if (a.Y == e.Y) {
         NotXorRect(p, (a.X - H) * CW, y(a.Y), (e.X - H) * CW, y(e.Y) + LH, c);
@@ -188,7 +187,7 @@ void TPHPEdit::NumPaint(QPainter& p, const QSize& size) const {
     const int Wn = size.width();
     p.fillRect(QRect(QPoint(0, 0), size), GutterColor);
     p.fillRect(Wn - 1, 0, 1, size.height(), GutterBorderColor);
-    const int margin = (ScreenScale == 1.25 || ScreenScale == 1.5) ? 0 : 5;
+    const int margin = ViewSettings().ScreenScale == ss100 ? 5 : 0;
     TCellPainter cells(p, CellFonts(), FCharWidth, FLineHeight);
     const int last = std::min(FEndLine, FModel.GetLineCount());
     static const QImage backRef(QStringLiteral(":/images/BACKREF.png"));

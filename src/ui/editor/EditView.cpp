@@ -25,7 +25,7 @@ void TPHPEdit::InitView() {
     FNumBox->setMouseTracking(true);
     FNumBox->FOnMouseMove = [this](int x, int y) { NumMouseMove(x, y); };
     FNumBox->FOnClick = [this] { NumClick(); };
-    const TFontMetric start = FontMetricOf(MakeFontAttr(1.0), 0, 0);
+    const TFontMetric start = FontMetricOf(MakeFontAttr(ss100), 0, 0);
     QFont font(AppFontNames[0]);
     font.setStyleHint(QFont::Monospace);
     font.setPointSize(start.Size);

@@ -1,9 +1,7 @@
 #include "ui/editor/PHPEdit.h"
 
-#include "ui/app/StatusBar.h"
 #include "ui/editor/EditPaintBox.h"
 
-#include <QAction>
 #include <QCoreApplication>
 #include <QPainter>
 #include <QResizeEvent>
@@ -95,24 +93,16 @@ void TPHPEdit::AssignMainMenu(const TEditorCommands& commands, bool sepLine, boo
     FCommands = commands;
     FSepLinePaint = sepLine;
     FBlockEdgingPaint = blockEdging;
-    FModel.TransCode(QStringLiteral("ANSI"));
+    FModel.TransCode(DocEncodingName(deANSI));
     WriteCaretStatus();
 }
 
 void TPHPEdit::SetEnabled(QAction* a, bool on) {
-    if (!a)
-        return;
-    if (FCommands.FEnable)
-        FCommands.FEnable(a, on);
-    else
-        a->setEnabled(on);
+    FCommands.Enable(a, on);
 }
 
 void TPHPEdit::WriteCaretStatus() {
-    if (!FCommands.FStatusBar)
-        return;
-    FCommands.FStatusBar->SetPanelText(0, QStringLiteral(" Ln:%1").arg(FModel.CaretPos().Y + 1));
-    FCommands.FStatusBar->SetPanelText(1, QStringLiteral(" Col:%1").arg(FModel.CaretPos().X));
+    FCommands.WriteCaretStatus(FModel.CaretPos());
 }
 
 void TPHPEdit::ModifyCommands() {
@@ -123,9 +113,7 @@ void TPHPEdit::ModifyCommands() {
 }
 
 void TPHPEdit::SelectionCommands(bool enabled) {
-    for (QAction* a : {FCommands.FCutMenu, FCommands.FCopyMenu, FCommands.FDeleteMenu,
-                       FCommands.FpmCut, FCommands.FpmCopy, FCommands.FpmDelete})
-        SetEnabled(a, enabled);
+    FCommands.SelectionCommands(enabled);
 }
 
 void TPHPEdit::MaxLineLenChanged(int length) {

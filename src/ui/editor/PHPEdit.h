@@ -5,6 +5,7 @@
 #pragma once
 
 #include "core/editor/EditorModel.h"
+#include "core/settings/ViewSettings.h"
 #include "core/syntax/ScanMode.h"
 #include "ui/editor/EditorCommands.h"
 
@@ -122,6 +123,11 @@ public:
     // fromLine to the end, letting events run every hundred lines.
     void Rescan(int fromLine);
     void GoScan() { FModel.FScanner.GoScan(); }
+
+    // The window's view settings this editor and its map paint with (style,
+    // screen scale); the owner outlives the editor. Defaults until set.
+    const TViewSettings& ViewSettings() const { return *FViewSettings; }
+    void SetViewSettings(const TViewSettings* settings) { FViewSettings = settings; }
 
     // View state.
     int FCharWidth = 8;
@@ -254,6 +260,7 @@ private:
 
     TEditorModel FModel;
     TEditorCommands FCommands;
+    const TViewSettings* FViewSettings = &DefaultViewSettings();
     QFont FTextFont;
     // Glyph tables of the text font, plain and bold, built on first paint.
     mutable std::shared_ptr<TCellFonts> FCellFonts;

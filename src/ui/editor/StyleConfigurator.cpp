@@ -43,8 +43,9 @@ const QString TheNameExists = QStringLiteral("This style name already exists");
 
 } // namespace
 
-TStyleConfiguratorForm::TStyleConfiguratorForm(const QString& dataFolder, QWidget* parent)
-    : QDialog(parent), ColorAr(ActiveStyle().ColorAr), BoldAr(ActiveStyle().BoldAr),
+TStyleConfiguratorForm::TStyleConfiguratorForm(const QString& dataFolder, TActiveStyle& active,
+                                               QWidget* parent)
+    : QDialog(parent), ColorAr(active.ColorAr), BoldAr(active.BoldAr), FActive(active),
       FDataFolder(dataFolder) {
     setObjectName(QStringLiteral("TStyleConfiguratorForm"));
     setWindowTitle(QStringLiteral("Style Configurator"));
@@ -110,7 +111,7 @@ void TStyleConfiguratorForm::Select(int row) {
     const QSignalBlocker block(ListBox);
     ListBox->setCurrentRow(row);
     SelIdx = row;
-    ActiveStyle().DefaultListed = row == 0;
+    FActive.DefaultListed = row == 0;
     DrawSwatches();
 }
 
@@ -180,7 +181,7 @@ void TStyleConfiguratorForm::DrawSwatches() {
 }
 
 void TStyleConfiguratorForm::ListBoxClick() {
-    ActiveStyle().DefaultListed = Selected() == 0;
+    FActive.DefaultListed = Selected() == 0;
     DrawSwatches();
 }
 
@@ -259,7 +260,7 @@ void TStyleConfiguratorForm::AplBtnClick() {
     const int sel = Selected();
     ColorAr = StyleColorArray[size_t(sel)];
     BoldAr = StyleBoldArray[size_t(sel)];
-    ActiveStyle().DefaultListed = sel == 0;
+    FActive.DefaultListed = sel == 0;
     if (FOnApply)
         FOnApply();
 }

@@ -23,13 +23,15 @@ class TStyleConfiguratorForm : public QDialog {
     Q_OBJECT
 public:
     // Reads the styles from dataFolder + "styles.xml" and makes the one
-    // selected at the last close the active style.
-    explicit TStyleConfiguratorForm(const QString& dataFolder, QWidget* parent = nullptr);
+    // selected at the last close the active style. active is the style the
+    // editors paint with; its owner outlives the configurator.
+    TStyleConfiguratorForm(const QString& dataFolder, TActiveStyle& active,
+                           QWidget* parent = nullptr);
 
     QListWidget* ListBox = nullptr;
     std::vector<TColorRow> StyleColorArray;
     std::vector<TBoldRow> StyleBoldArray;
-    // The active style, read by every editor's paint.
+    // The active style's rows, read by every editor's paint.
     TColorRow& ColorAr;
     TBoldRow& BoldAr;
     int SelIdx = 0;
@@ -63,6 +65,7 @@ private:
     void Select(int row);
     void DrawSwatches();
     void DrawSwatch(int k, TColor c);
+    TActiveStyle& FActive;
     QString FDataFolder;
 };
 

@@ -1,8 +1,21 @@
 #include "core/settings/FontTable.h"
+#include "core/settings/ScreenScale.h"
 #include "core/settings/Styles.h"
 
 #include <QTemporaryDir>
 #include <QtTest>
+
+namespace quillet {
+// A failed comparison prints both styles whole: the name, then each class's
+// colour as the file writes it, "/B" when bold.
+char* toString(const TStyle& s) {
+    QStringList classes;
+    for (int k = 0; k < StyleClassCount; ++k)
+        classes << ColorToString(s.Colors[size_t(k)]) +
+                       (s.Bold[size_t(k)] ? QStringLiteral("/B") : QString());
+    return QTest::toString(s.Name + QStringLiteral(": ") + classes.join(u' '));
+}
+} // namespace quillet
 
 using namespace quillet;
 
@@ -108,9 +121,9 @@ private slots:
         const TStyleSet back = LoadStylesFile(path);
         QCOMPARE(back.Selected, 2);
         QCOMPARE(int(back.Styles.size()), 3);
-        QVERIFY(back.Styles[0] == DefaultStyle());
-        QVERIFY(back.Styles[1] == set.Styles[1]);
-        QVERIFY(back.Styles[2] == set.Styles[2]);
+        QCOMPARE(back.Styles[0], DefaultStyle());
+        QCOMPARE(back.Styles[1], set.Styles[1]);
+        QCOMPARE(back.Styles[2], set.Styles[2]);
         QCOMPARE(back.Styles[1].Name, QStringLiteral("<dark> & \"light\""));
         // Written again, the bytes do not change.
         QCOMPARE(WriteStylesXml(back), WriteStylesXml(set));
@@ -152,7 +165,7 @@ private slots:
         const TStyleSet set = ReadStylesXml(xml);
         QCOMPARE(int(set.Styles.size()), styles);
         QCOMPARE(set.Selected, 0);
-        QVERIFY(set.Styles[0] == DefaultStyle());
+        QCOMPARE(set.Styles[0], DefaultStyle());
     }
 
     void partialStyleKeepsValuesRead() {
@@ -183,25 +196,25 @@ private slots:
     }
 
     void fontTable_data() {
-        QTest::addColumn<double>("scale");
+        QTest::addColumn<TScreenScale>("scale");
         QTest::addColumn<int>("font");
         QTest::addColumn<int>("zoom");
         QTest::addColumn<int>("size");
         QTest::addColumn<int>("width");
         QTest::addColumn<int>("height");
-        QTest::newRow("1.0 Courier 0") << 1.0 << 0 << 0 << 10 << 8 << 17;
-        QTest::newRow("1.0 Consolas 0") << 1.0 << 1 << 0 << 10 << 7 << 17;
-        QTest::newRow("1.0 Courier -2") << 1.0 << 0 << -2 << 6 << 5 << 10;
-        QTest::newRow("1.0 Consolas 3") << 1.0 << 1 << 3 << 18 << 13 << 30;
-        QTest::newRow("other scale as 1.0") << 1.75 << 0 << 1 << 12 << 10 << 20;
-        QTest::newRow("1.25 Courier 2") << 1.25 << 0 << 2 << 15 << 15 << 25;
-        QTest::newRow("1.25 Consolas -1") << 1.25 << 1 << -1 << 8 << 7 << 13;
-        QTest::newRow("1.5 Courier -2") << 1.5 << 0 << -2 << 6 << 7 << 15;
-        QTest::newRow("1.5 Consolas 3") << 1.5 << 1 << 3 << 18 << 20 << 35;
-        QTest::newRow("1.5 Courier 0") << 1.5 << 0 << 0 << 10 << 12 << 20;
+        QTest::newRow("1.0 Courier 0") << ss100 << 0 << 0 << 10 << 8 << 17;
+        QTest::newRow("1.0 Consolas 0") << ss100 << 1 << 0 << 10 << 7 << 17;
+        QTest::newRow("1.0 Courier -2") << ss100 << 0 << -2 << 6 << 5 << 10;
+        QTest::newRow("1.0 Consolas 3") << ss100 << 1 << 3 << 18 << 13 << 30;
+        QTest::newRow("1.0 Courier 1") << ss100 << 0 << 1 << 12 << 10 << 20;
+        QTest::newRow("1.25 Courier 2") << ss125 << 0 << 2 << 15 << 15 << 25;
+        QTest::newRow("1.25 Consolas -1") << ss125 << 1 << -1 << 8 << 7 << 13;
+        QTest::newRow("1.5 Courier -2") << ss150 << 0 << -2 << 6 << 7 << 15;
+        QTest::newRow("1.5 Consolas 3") << ss150 << 1 << 3 << 18 << 20 << 35;
+        QTest::newRow("1.5 Courier 0") << ss150 << 0 << 0 << 10 << 12 << 20;
     }
     void fontTable() {
-        QFETCH(double, scale);
+        QFETCH(TScreenScale, scale);
         QFETCH(int, font);
         QFETCH(int, zoom);
         QFETCH(int, size);
@@ -211,6 +224,28 @@ private slots:
         QCOMPARE(m.Size, size);
         QCOMPARE(m.CharWidth, width);
         QCOMPARE(m.LineHeight, height);
+    }
+
+    // Only the three densities the font table was measured for change the
+    // scale; any other keeps the one in force.
+    void screenScaleOfDpi_data() {
+        QTest::addColumn<int>("dpi");
+        QTest::addColumn<TScreenScale>("current");
+        QTest::addColumn<TScreenScale>("scale");
+        QTest::addColumn<double>("factor");
+        QTest::newRow("96") << 96 << ss150 << ss100 << 1.0;
+        QTest::newRow("120") << 120 << ss100 << ss125 << 1.25;
+        QTest::newRow("144") << 144 << ss100 << ss150 << 1.5;
+        QTest::newRow("other keeps 1.25") << 168 << ss125 << ss125 << 1.25;
+        QTest::newRow("other keeps 1.0") << 100 << ss100 << ss100 << 1.0;
+    }
+    void screenScaleOfDpi() {
+        QFETCH(int, dpi);
+        QFETCH(TScreenScale, current);
+        QFETCH(TScreenScale, scale);
+        QFETCH(double, factor);
+        QCOMPARE(ScreenScaleOfDpi(dpi, current), scale);
+        QCOMPARE(ScaleFactor(ScreenScaleOfDpi(dpi, current)), factor);
     }
 };
 

@@ -6,6 +6,7 @@
 #include "ui/editor/PHPEdit.h"
 
 #include <QAction>
+#include <QMenu>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -15,6 +16,7 @@ class TstFileCommands : public QObject {
     Q_OBJECT
 
     QTemporaryDir FDir;
+    QTemporaryDir FData; // the windows' data folder
 
     QString MakeFile(const QString& name, const QByteArray& bytes) {
         return WriteTestFile(FDir, name, bytes);
@@ -57,7 +59,7 @@ private slots:
         QFETCH(int, type);
         QFETCH(QString, written);
         TScriptedPrompts prompts;
-        TMainFormQLT w;
+        TMainFormQLT w(FData.path());
         w.ItNewClick();
         Type(w.ActiveEdit(), QStringLiteral("{}"));
         // The scripted dialog answers with a name and keeps the type we set.
@@ -78,7 +80,7 @@ private slots:
 
     void saveAsDialogFollowsTheType() {
         TScriptedPrompts prompts;
-        TMainFormQLT w;
+        TMainFormQLT w(FData.path());
         w.ItNewClick();
         prompts.FileNames << QString(); // cancelled
         w.ItSaveAsClick();
@@ -93,7 +95,7 @@ private slots:
     }
 
     void saveWritesInTheDocumentsEncoding() {
-        TMainFormQLT w;
+        TMainFormQLT w(FData.path());
         const QString path = MakeFile("u.txt", "\xef\xbb\xbf"
                                                "a\n");
         w.OpenOrActivate(path);
@@ -108,7 +110,7 @@ private slots:
 
     void failedSaveKeepsOldBytesAndTheMark() {
         TScriptedPrompts prompts;
-        TMainFormQLT w;
+        TMainFormQLT w(FData.path());
         const QString sub = FDir.filePath("sub");
         QVERIFY(QDir().mkpath(sub));
         const QString path = sub + "/f.txt";
@@ -126,7 +128,7 @@ private slots:
     }
 
     void toEncodingCommands() {
-        TMainFormQLT w;
+        TMainFormQLT w(FData.path());
         const QString path = MakeFile("e.txt", "A\r\n");
         w.OpenOrActivate(path);
         QVERIFY(!w.ItUndo->isEnabled());
@@ -143,9 +145,49 @@ private slots:
         QCOMPARE(Read(path).left(2), QByteArray("\xff\xfe"));
     }
 
+    // The Encoding menu in its order, and each conversion down to the bytes.
+    void encodingMenu_data() {
+        QTest::addColumn<int>("position");
+        QTest::addColumn<QString>("radio");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("ANSI") << 0 << "ANSI"
+                              << "ANSI" << QByteArray("\xe9\r\n");
+        QTest::newRow("UTF-8") << 1 << "UTF-8"
+                               << "UTF-8" << QByteArray("\xc3\xa9\r\n");
+        QTest::newRow("UTF-8 BOM") << 2 << "UTF-8 BOM"
+                                   << "UTF-8 BOM" << QByteArray("\xef\xbb\xbf\xc3\xa9\r\n");
+        QTest::newRow("UCS-2 BE") << 3 << "UCS-2 Big Endian"
+                                  << "UCS-2 BE" << QByteArray("\xfe\xff\x00\xe9\x00\r\x00\n", 8);
+        QTest::newRow("UCS-2 LE") << 4 << "UCS-2 Little Endian"
+                                  << "UCS-2 LE" << QByteArray("\xff\xfe\xe9\x00\r\x00\n\x00", 8);
+    }
+    void encodingMenu() {
+        QFETCH(int, position);
+        QFETCH(QString, radio);
+        QFETCH(QString, name);
+        QFETCH(QByteArray, bytes);
+        TMainFormQLT w(FData.path());
+        const QList<QAction*> items = w.EncodingMenu->actions();
+        QCOMPARE(items.size(), 11);
+        QCOMPARE(items[position]->text(), radio);
+        QVERIFY(items[5]->isSeparator());
+        QCOMPARE(items[6 + position]->text(), QStringLiteral("to ") + radio);
+        // "é" survives every conversion: the file starts in another encoding.
+        const QString path =
+            MakeFile("enc.txt", position == 4 ? QByteArray("\xc3\xa9\r\n")
+                                              : QByteArray("\xff\xfe\xe9\x00\r\x00\n\x00", 8));
+        w.OpenOrActivate(path);
+        items[6 + position]->trigger();
+        QCOMPARE(w.StatusBar->PanelText(2), name);
+        QVERIFY(items[position]->isChecked());
+        w.ItSaveClick();
+        QCOMPARE(Read(path), bytes);
+    }
+
     void saveAllAsksOnlyForNewDocuments() {
         TScriptedPrompts prompts;
-        TMainFormQLT w;
+        TMainFormQLT w(FData.path());
         const QString path = MakeFile("s1.txt", "1\r\n");
         w.OpenOrActivate(path);
         Type(w.ActiveEdit(), QStringLiteral("one"));
@@ -169,7 +211,7 @@ private slots:
     void closeAllNoThenCancelClosesNothing() {
         TScriptedPrompts prompts;
         prompts.Answers << TAnswer::No << TAnswer::Cancel;
-        TMainFormQLT w;
+        TMainFormQLT w(FData.path());
         w.ItNewClick();
         Type(w.ActiveEdit(), QStringLiteral("a"));
         w.ItNewClick();
@@ -183,7 +225,7 @@ private slots:
 
     void closeAllWithoutChangesAsksNothing() {
         TScriptedPrompts prompts;
-        TMainFormQLT w;
+        TMainFormQLT w(FData.path());
         w.ItNewClick();
         w.OpenOrActivate(MakeFile("c.txt", "c\r\n"));
         w.ItNewClick();
@@ -198,7 +240,7 @@ private slots:
     void closeAllNoAnswerClosesWithoutAskingAgain() {
         TScriptedPrompts prompts;
         prompts.Answers << TAnswer::No;
-        TMainFormQLT w;
+        TMainFormQLT w(FData.path());
         w.ItNewClick();
         Type(w.ActiveEdit(), QStringLiteral("a"));
         QVERIFY(w.ItCloseAllClick());
@@ -210,7 +252,7 @@ private slots:
         TScriptedPrompts prompts;
         prompts.Answers << TAnswer::Yes;
         prompts.FileNames << QString();
-        TMainFormQLT w;
+        TMainFormQLT w(FData.path());
         w.show();
         w.ItNewClick();
         Type(w.ActiveEdit(), QStringLiteral("x"));
@@ -221,7 +263,7 @@ private slots:
     }
 
     void exitReleasesEveryEditor() {
-        TMainFormQLT w;
+        TMainFormQLT w(FData.path());
         w.ItNewClick();
         w.ItNewClick();
         w.ItExitClick();

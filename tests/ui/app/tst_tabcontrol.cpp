@@ -23,7 +23,7 @@ struct TStrip {
     QList<int> CloseAsked;
     int VetoID = -1;
 
-    explicit TStrip(int tabs = 0, int width = 600) {
+    explicit TStrip(int tabs = 0, int width = 600, TScreenScale scale = ss100) {
         c.FChoiceTab = [this](TTabControl* strip, int& id) {
             if (strip == &c)
                 Chosen << id;
@@ -34,6 +34,7 @@ struct TStrip {
                 id = -1;
         };
         c.resize(width, 20);
+        c.ReScale(scale);
         c.show();
         for (int id = 1; id <= tabs; ++id)
             c.AddTab(Caption(id), id);
@@ -69,29 +70,26 @@ class TstTabControl : public QObject {
     Q_OBJECT
 
 private slots:
-    void cleanup() { ScreenScale = 1.0; }
-
     void tabWidth_data() {
         QTest::addColumn<QString>("caption");
-        QTest::addColumn<double>("scale");
+        QTest::addColumn<TScreenScale>("scale");
         QTest::addColumn<int>("width");
         QTest::addColumn<int>("drawn");
-        QTest::newRow("10 chars at 1.0") << "file01.php" << 1.0 << 108 << 108;
-        QTest::newRow("10 chars at 1.25") << "file01.php" << 1.25 << 108 << 135;
-        QTest::newRow("10 chars at 1.5") << "file01.php" << 1.5 << 108 << 162;
-        QTest::newRow("empty caption at 1.25") << "" << 1.25 << 28 << 35;
+        QTest::newRow("10 chars at 1.0") << "file01.php" << ss100 << 108 << 108;
+        QTest::newRow("10 chars at 1.25") << "file01.php" << ss125 << 108 << 135;
+        QTest::newRow("10 chars at 1.5") << "file01.php" << ss150 << 108 << 162;
+        QTest::newRow("empty caption at 1.25") << "" << ss125 << 28 << 35;
     }
     void tabWidth() {
         QFETCH(QString, caption);
-        QFETCH(double, scale);
+        QFETCH(TScreenScale, scale);
         QFETCH(int, width);
         QFETCH(int, drawn);
-        ScreenScale = scale;
-        TStrip s;
+        TStrip s(0, 600, scale);
         s.c.AddTab(caption, 7);
         s.c.AddTab(QStringLiteral("next"), 8);
         QCOMPARE(s.c.Tabs().at(0).Width, width);
-        QCOMPARE(TTabControl::DrawnWidth(s.c.Tabs().at(0)), drawn);
+        QCOMPARE(s.c.DrawnWidth(s.c.Tabs().at(0)), drawn);
         // The hit test walks the drawn widths: the last pixel column of the
         // first tab still selects it, the next one selects its neighbour.
         s.Chosen.clear();
@@ -169,29 +167,28 @@ private slots:
     }
 
     void closeBoxEdges_data() {
-        QTest::addColumn<double>("scale");
+        QTest::addColumn<TScreenScale>("scale");
         QTest::addColumn<int>("dx"); // from the first tab's right edge
         QTest::addColumn<int>("y");
         QTest::addColumn<bool>("closes");
-        QTest::newRow("x = sum-3 selects") << 1.0 << -3 << 10 << false;
-        QTest::newRow("x = sum-4 closes") << 1.0 << -4 << 10 << true;
-        QTest::newRow("x = sum-15 selects") << 1.0 << -15 << 10 << false;
-        QTest::newRow("x = sum-14 closes") << 1.0 << -14 << 10 << true;
-        QTest::newRow("y = 4 selects") << 1.0 << -9 << 4 << false;
-        QTest::newRow("y = 5 closes") << 1.0 << -9 << 5 << true;
-        QTest::newRow("y = 15 closes") << 1.0 << -9 << 15 << true;
-        QTest::newRow("y = 16 selects") << 1.0 << -9 << 16 << false;
-        QTest::newRow("scaled: x = sum-4 closes") << 1.25 << -4 << 10 << true;
-        QTest::newRow("scaled: x = sum-3 selects") << 1.25 << -3 << 10 << false;
+        QTest::newRow("x = sum-3 selects") << ss100 << -3 << 10 << false;
+        QTest::newRow("x = sum-4 closes") << ss100 << -4 << 10 << true;
+        QTest::newRow("x = sum-15 selects") << ss100 << -15 << 10 << false;
+        QTest::newRow("x = sum-14 closes") << ss100 << -14 << 10 << true;
+        QTest::newRow("y = 4 selects") << ss100 << -9 << 4 << false;
+        QTest::newRow("y = 5 closes") << ss100 << -9 << 5 << true;
+        QTest::newRow("y = 15 closes") << ss100 << -9 << 15 << true;
+        QTest::newRow("y = 16 selects") << ss100 << -9 << 16 << false;
+        QTest::newRow("scaled: x = sum-4 closes") << ss125 << -4 << 10 << true;
+        QTest::newRow("scaled: x = sum-3 selects") << ss125 << -3 << 10 << false;
     }
     void closeBoxEdges() {
-        QFETCH(double, scale);
+        QFETCH(TScreenScale, scale);
         QFETCH(int, dx);
         QFETCH(int, y);
         QFETCH(bool, closes);
-        ScreenScale = scale;
-        TStrip s(2);
-        s.Click(TTabControl::DrawnWidth(s.c.Tabs().at(0)) + dx, y);
+        TStrip s(2, 600, scale);
+        s.Click(s.c.DrawnWidth(s.c.Tabs().at(0)) + dx, y);
         QCOMPARE(s.Order(), closes ? QStringLiteral("2") : QStringLiteral("1,2"));
         QCOMPARE(s.Selected(), closes ? 2 : 1);
         QCOMPARE(s.Chosen, closes ? QList<int>{} : QList<int>{1});
@@ -337,12 +334,11 @@ private slots:
     }
 
     void reScaleFillsTheParentAndSizesTheButtons() {
-        ScreenScale = 1.25;
         QWidget host;
         host.resize(500, 20);
         auto* c = new TTabControl(&host);
         host.show();
-        c->ReScale();
+        c->ReScale(ss125);
         QCOMPARE(c->geometry(), QRect(0, 0, 500, 20));
         QCOMPARE(c->ScrollBtnPanel()->geometry(), QRect(450, 0, 50, 20));
         QCOMPARE(c->ScrollLeftBtn()->geometry(), QRect(0, 0, 25, 25));

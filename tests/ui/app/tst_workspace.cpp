@@ -1,3 +1,4 @@
+#include "core/settings/Styles.h"
 #include "core/text/Errors.h"
 #include "ui/ScriptedPrompts.h"
 #include "ui/TestFiles.h"
@@ -17,6 +18,7 @@ class TstWorkspace : public QObject {
     Q_OBJECT
 
     QTemporaryDir FDir;
+    QTemporaryDir FData; // the windows' data folder
 
     QString MakeFile(const QString& name, const QByteArray& bytes = "x\r\n") {
         return WriteTestFile(FDir, name, bytes);
@@ -77,7 +79,7 @@ private slots:
     }
 
     void newDocumentsTakeTheSmallestFreeNumber() {
-        TMainFormQLT w;
+        TMainFormQLT w(FData.path());
         w.ItNewClick();
         w.ItNewClick();
         w.ItNewClick();
@@ -97,7 +99,7 @@ private slots:
     }
 
     void openOrActivateComparesExactPaths() {
-        TMainFormQLT w;
+        TMainFormQLT w(FData.path());
         const QString path = MakeFile("a.php");
         w.OpenOrActivate(path);
         w.ItNewClick();
@@ -113,7 +115,7 @@ private slots:
     }
 
     void loadSetsModeFromExtension() {
-        TMainFormQLT w;
+        TMainFormQLT w(FData.path());
         w.OpenOrActivate(MakeFile("data.JSON", "{\"a\":\t1}\n"));
         TPHPEdit* e = w.ActiveEdit();
         QVERIFY(e);
@@ -127,7 +129,7 @@ private slots:
     }
 
     void missingFileRaisesAndLeavesTheHistory() {
-        TMainFormQLT w;
+        TMainFormQLT w(FData.path());
         const QString missing = FDir.filePath("gone.php");
         THistoryRec rec;
         rec.Path = missing;
@@ -144,7 +146,7 @@ private slots:
     }
 
     void historyRestoresTheCaretAndLeaves() {
-        TMainFormQLT w;
+        TMainFormQLT w(FData.path());
         const QString path = MakeFile("h.php", "a\r\nbb\r\nccc\r\n");
         THistoryRec rec{path, 3, 2, 0};
         w.HistoryList.InsertTop(rec);
@@ -158,7 +160,7 @@ private slots:
     }
 
     void closingWaitsForTheScanPass() {
-        TMainFormQLT w;
+        TMainFormQLT w(FData.path());
         w.ItNewClick();
         w.ItNewClick();
         TPHPEdit* first = w.PHPEdits[0];
@@ -174,7 +176,7 @@ private slots:
     }
 
     void closingTheOnlyTabResetsTheWindow() {
-        TMainFormQLT w;
+        TMainFormQLT w(FData.path());
         w.ItNewClick();
         QVERIFY(w.ItClose->isEnabled());
         w.TabControl->CloseTab(0);
@@ -200,7 +202,7 @@ private slots:
         QFETCH(bool, closed);
         TScriptedPrompts prompts;
         prompts.Answers << TAnswer(answer);
-        TMainFormQLT w;
+        TMainFormQLT w(FData.path());
         w.ItNewClick();
         w.ItNewClick();
         w.PHPEdits[0]->Modify();
@@ -217,7 +219,7 @@ private slots:
     void saveQuestionYesSavesAnOpenFile() {
         TScriptedPrompts prompts;
         prompts.Answers << TAnswer::Yes;
-        TMainFormQLT w;
+        TMainFormQLT w(FData.path());
         const QString path = MakeFile("s.txt", "old\n");
         w.OpenOrActivate(path);
         w.ActiveEdit()->Model().LoadLines({QStringLiteral("new")});
@@ -234,7 +236,7 @@ private slots:
         prompts.Answers << TAnswer::Yes << TAnswer::Yes;
         const QString target = FDir.filePath("saved.php");
         prompts.FileNames << QString() << target; // first dialog cancelled
-        TMainFormQLT w;
+        TMainFormQLT w(FData.path());
         w.ItNewClick();
         w.ActiveEdit()->Model().LoadLines({QStringLiteral("<?php")});
         w.ActiveEdit()->Modify();
@@ -253,7 +255,7 @@ private slots:
     void failedSaveKeepsTheTabAndTheMark() {
         TScriptedPrompts prompts;
         prompts.Answers << TAnswer::Yes;
-        TMainFormQLT w;
+        TMainFormQLT w(FData.path());
         const QString path = MakeFile("ro.txt", "old\r\n");
         w.OpenOrActivate(path);
         w.ActiveEdit()->Modify();
@@ -267,7 +269,7 @@ private slots:
     }
 
     void commandsFollowTheSelectedDocument() {
-        TMainFormQLT w;
+        TMainFormQLT w(FData.path());
         w.ItNewClick();
         w.ItNewClick();
         w.PHPEdits[0]->Model().LoadLines({QStringLiteral("abc")});
@@ -285,8 +287,30 @@ private slots:
         QVERIFY(!w.PHPEdits[0]->FSuspendTree);
     }
 
+    // The window reads the styles from the folder it is given and makes its
+    // editors paint with the style that was selected there.
+    void viewSettingsAndDataFolderBelongToTheWindow() {
+        QTemporaryDir data;
+        TStyleSet set;
+        TStyle mine;
+        mine.Name = QStringLiteral("Mine");
+        mine.Colors[ccBackground] = RGBColor(0x102030);
+        set.Styles.push_back(mine);
+        set.Selected = 1;
+        QVERIFY(SaveStylesFile(data.filePath(QStringLiteral("styles.xml")), set));
+        TMainFormQLT w(data.path());
+        QCOMPARE(w.DataFolder(), data.path() + QStringLiteral("/"));
+        QCOMPARE(w.ViewSettings.Style.ColorAr[ccBackground], RGBColor(0x102030));
+        QVERIFY(!w.ViewSettings.Style.DefaultListed);
+        w.ItNewClick();
+        QCOMPARE(&w.ActiveEdit()->ViewSettings(), &w.ViewSettings);
+        // Another window keeps its own.
+        TMainFormQLT other(FData.path());
+        QCOMPARE(other.ViewSettings.Style.ColorAr[ccBackground], RGBColor(0xFFFFFF));
+    }
+
     void reopenOpensThroughAPostedEvent() {
-        TMainFormQLT w;
+        TMainFormQLT w(FData.path());
         const QString path = MakeFile("r&d.php");
         w.HistoryList.InsertTop(THistoryRec{path, 1, 0, 0});
         w.RebuildReopenMenu();

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "core/settings/FontTable.h"
-#include "core/settings/Styles.h"
+#include "core/settings/ViewSettings.h"
 #include "core/syntax/KeywordLists.h"
 #include "ui/editor/EditPaintBox.h"
 #include "ui/editor/PHPEdit.h"
@@ -27,23 +27,23 @@ inline char* toString(const QColor& c) {
 }
 
 struct TViewFixture {
+    // What the editor paints with; a test changes it before looking.
+    TViewSettings View;
     std::unique_ptr<TPHPEdit> Edit;
 
     // Courier New at step 0 (8 x 17 at scale 1.0); the text with "\n"
     // between lines, scanned to the end.
     explicit TViewFixture(const QString& text = QString(), TScanMode mode = smPHP,
                           QSize size = QSize(900, 300)) {
-        ActiveStyle().ColorAr = DefaultStyle().Colors;
-        ActiveStyle().BoldAr = DefaultStyle().Bold;
-        ActiveStyle().DefaultListed = true;
         Edit = std::make_unique<TPHPEdit>(nullptr);
+        Edit->SetViewSettings(&View);
         Edit->AssignScanList(WordBoxInit());
         Edit->SetScanMode(mode);
         Edit->resize(size);
         Edit->show();
         if (!QTest::qWaitForWindowExposed(Edit.get()))
             qFatal("editor not exposed");
-        Edit->SetEditFont(QStringLiteral("Courier New"), FontMetricOf(MakeFontAttr(1.0), 0, 0));
+        Edit->SetEditFont(QStringLiteral("Courier New"), FontMetricOf(MakeFontAttr(ss100), 0, 0));
         SetText(text);
     }
 

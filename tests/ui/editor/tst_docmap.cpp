@@ -2,7 +2,6 @@
 // colours, and scrolling the editor from it.
 #include "ViewFixture.h"
 
-#include "core/settings/ScreenScale.h"
 #include "ui/editor/DocMap.h"
 
 #include <QMouseEvent>
@@ -45,23 +44,20 @@ private slots:
     }
 
     void metricsByScale_data() {
-        QTest::addColumn<double>("scale");
+        QTest::addColumn<TScreenScale>("scale");
         QTest::addColumn<int>("height");
         QTest::addColumn<int>("width");
-        QTest::newRow("1.0") << 1.0 << 4 << 3;
-        QTest::newRow("1.25") << 1.25 << 6 << 4;
-        QTest::newRow("1.5") << 1.5 << 8 << 5;
-        QTest::newRow("other") << 1.75 << 4 << 3;
+        QTest::newRow("1.0") << ss100 << 4 << 3;
+        QTest::newRow("1.25") << ss125 << 6 << 4;
+        QTest::newRow("1.5") << ss150 << 8 << 5;
     }
     void metricsByScale() {
-        QFETCH(double, scale);
+        QFETCH(TScreenScale, scale);
         QFETCH(int, height);
         QFETCH(int, width);
         TViewFixture f;
-        const double saved = ScreenScale;
-        ScreenScale = scale;
+        f.View.ScreenScale = scale;
         f.Edit->SetDocMap(true);
-        ScreenScale = saved;
         QCOMPARE(f.Edit->FDocMap->FLineHeight, height);
         QCOMPARE(f.Edit->FDocMap->FCharWidth, width);
     }
@@ -105,8 +101,8 @@ private slots:
         // colour; light yellow while "Default" is the listed style.
         const QPoint inFrame(100, f.E() * 4 - 2);
         QCOMPARE(f.Paint().pixelColor(inFrame), QColor(0xFF, 0xFA, 0xAF));
-        ActiveStyle().DefaultListed = false;
-        ActiveStyle().ColorAr[ccSelection] = RGBColor(0x80C0FF);
+        f.View.Style.DefaultListed = false;
+        f.View.Style.ColorAr[ccSelection] = RGBColor(0x80C0FF);
         QCOMPARE(f.Paint().pixelColor(inFrame), QColor(0x80, 0xC0, 0xFF));
         QCOMPARE(f.Paint().pixelColor(100, f.E() * 4 + 2), QColor(Qt::white));
         // The left border.

@@ -2,8 +2,6 @@
 // cell geometry: column X at (X - H) * CW, line L at (L - FStartLine) * LH.
 #include "ViewFixture.h"
 
-#include "core/settings/ScreenScale.h"
-
 using namespace quillet;
 
 namespace {
@@ -130,9 +128,17 @@ private slots:
         const QRect cells(f.X(column), 0, 4 * f.CW(), f.LH());
         QVERIFY(DefaultStyle().Bold[size_t(cls)]);
         const int heavy = InkCount(f.Text(), cells);
-        ActiveStyle().BoldAr[size_t(cls)] = false;
+        f.View.Style.BoldAr[size_t(cls)] = false;
         const int light = InkCount(f.Text(), cells);
         QVERIFY2(heavy > light, qPrintable(QStringLiteral("%1 <= %2").arg(heavy).arg(light)));
+    }
+
+    void eachEditorPaintsWithItsOwnerSettings() {
+        TViewFixture a(QStringLiteral("x"));
+        TViewFixture b(QStringLiteral("x"));
+        b.View.Style.ColorAr[ccBackground] = RGBColor(0x000080);
+        QCOMPARE(b.Text().pixelColor(500, 100), QColor(0x00, 0x00, 0x80));
+        QCOMPARE(a.Text().pixelColor(500, 100), White);
     }
 
     void invisibleStates() {
@@ -243,22 +249,20 @@ private slots:
     }
 
     void numberGutter_data() {
-        QTest::addColumn<double>("scale");
+        QTest::addColumn<TScreenScale>("scale");
         QTest::addColumn<int>("margin");
-        QTest::newRow("1.0") << 1.0 << 5;
-        QTest::newRow("1.25") << 1.25 << 0;
-        QTest::newRow("1.5") << 1.5 << 0;
+        QTest::newRow("1.0") << ss100 << 5;
+        QTest::newRow("1.25") << ss125 << 0;
+        QTest::newRow("1.5") << ss150 << 0;
     }
     void numberGutter() {
-        QFETCH(double, scale);
+        QFETCH(TScreenScale, scale);
         QFETCH(int, margin);
-        const double saved = ScreenScale;
-        ScreenScale = scale;
-        auto restore = qScopeGuard([saved] { ScreenScale = saved; });
         QString text;
         for (int i = 0; i < 12; ++i)
             text += QStringLiteral("x\n");
         TViewFixture f(text);
+        f.View.ScreenScale = scale;
         const QImage img = f.Gutter();
         const QColor grey(0xD7, 0xD7, 0xD7);
         const int Wn = img.width();

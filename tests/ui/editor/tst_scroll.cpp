@@ -1,8 +1,6 @@
 // The scroll rules, the gutter width and the zoom and font commands.
 #include "ViewFixture.h"
 
-#include "core/settings/DataFolder.h"
-#include "core/settings/ScreenScale.h"
 #include "ui/app/MainForm.h"
 #include "ui/editor/DocMap.h"
 
@@ -18,8 +16,6 @@ class TstScroll : public QObject {
     QTemporaryDir FData;
 
 private slots:
-    void initTestCase() { SetDataFolder(FData.path()); }
-
     void gutterWidth_data() {
         QTest::addColumn<int>("lines");
         QTest::addColumn<int>("font");
@@ -36,7 +32,7 @@ private slots:
         QFETCH(int, font);
         QFETCH(int, width);
         TViewFixture f(Lines(lines), smTXT);
-        f.Edit->SetEditFont(AppFontNames[size_t(font)], FontMetricOf(MakeFontAttr(1.0), font, 0));
+        f.Edit->SetEditFont(AppFontNames[size_t(font)], FontMetricOf(MakeFontAttr(ss100), font, 0));
         QCOMPARE(f.Edit->FNumBox->width(), width);
         // The text area starts right of the gutters.
         QCOMPARE(f.Edit->FPaintBox->x(), f.LH() + width);
@@ -152,7 +148,7 @@ private slots:
     }
 
     void zoomAndFonts() {
-        TMainFormQLT w;
+        TMainFormQLT w(FData.path());
         w.ItNewClick();
         TPHPEdit* e = w.ActiveEdit();
         QVERIFY(e);
@@ -160,14 +156,14 @@ private slots:
         if (!consolas) {
             QCOMPARE(w.itConsolas->text(), QStringLiteral("Consolas (not setup)"));
             QVERIFY(!w.itConsolas->isEnabled());
-            QCOMPARE(w.AppFontNo, 0);
+            QCOMPARE(w.ViewSettings.AppFontNo, 0);
             QVERIFY(w.itCourierNew->isChecked());
         }
         QVERIFY(w.itCourierNew->isEnabled()); // Liberation Mono stands in
-        const TFontAttr table = MakeFontAttr(ScreenScale);
+        const TFontAttr table = MakeFontAttr(w.ViewSettings.ScreenScale);
         auto check = [&](int zoom) {
-            QCOMPARE(w.ZoomVal, zoom);
-            const TFontMetric m = FontMetricOf(table, w.AppFontNo, zoom);
+            QCOMPARE(w.ViewSettings.ZoomVal, zoom);
+            const TFontMetric m = FontMetricOf(table, w.ViewSettings.AppFontNo, zoom);
             QCOMPARE(e->FCharWidth, m.CharWidth);
             QCOMPARE(e->FLineHeight, m.LineHeight);
             QCOMPARE(e->FDebugBox->width(), m.LineHeight);
@@ -180,15 +176,15 @@ private slots:
         // Editors opened later take the current step.
         w.ItNewClick();
         TPHPEdit* later = w.ActiveEdit();
-        QCOMPARE(later->FCharWidth, FontMetricOf(table, w.AppFontNo, 3).CharWidth);
+        QCOMPARE(later->FCharWidth, FontMetricOf(table, w.ViewSettings.AppFontNo, 3).CharWidth);
         for (int i = 0; i < 8; ++i)
             w.ItZoomOut->trigger();
         check(-2);
-        QCOMPARE(later->FCharWidth, FontMetricOf(table, w.AppFontNo, -2).CharWidth);
+        QCOMPARE(later->FCharWidth, FontMetricOf(table, w.ViewSettings.AppFontNo, -2).CharWidth);
     }
 
     void backArrowSelectsTheSource() {
-        TMainFormQLT w;
+        TMainFormQLT w(FData.path());
         w.ItNewClick();
         w.ItNewClick();
         TPHPEdit* target = w.PHPEdits[1];
@@ -204,7 +200,7 @@ private slots:
     }
 
     void viewSwitches() {
-        TMainFormQLT w;
+        TMainFormQLT w(FData.path());
         w.ItNewClick();
         w.ItNewClick();
         QVERIFY(w.ItPageSeparator->isEnabled());

@@ -57,7 +57,8 @@ private slots:
 
     void defaultIsLocked() {
         TStylePrompts prompts;
-        TStyleConfiguratorForm f(Folder());
+        TActiveStyle active;
+        TStyleConfiguratorForm f(Folder(), active);
         QCOMPARE(Names(f), QStringList{"Default"});
         QVERIFY(!f.BoldPtr[2]->isEnabled());
         QVERIFY(f.BoldPtr[0] == nullptr && f.BoldPtr[1] == nullptr);
@@ -72,7 +73,8 @@ private slots:
 
     void addRenameDelete() {
         TStylePrompts prompts;
-        TStyleConfiguratorForm f(Folder());
+        TActiveStyle active;
+        TStyleConfiguratorForm f(Folder(), active);
         prompts.Inputs << "Dark"
                        << "default"
                        << ""
@@ -111,7 +113,8 @@ private slots:
 
     void colourAndApply() {
         TStylePrompts prompts;
-        TStyleConfiguratorForm f(Folder());
+        TActiveStyle active;
+        TStyleConfiguratorForm f(Folder(), active);
         int applied = 0;
         f.FOnApply = [&] { ++applied; };
         prompts.Inputs << "Mine";
@@ -129,15 +132,16 @@ private slots:
         QCOMPARE(f.ColorAr[3], RGBColor(0x008000));
         f.AplBtnClick();
         QCOMPARE(applied, 1);
-        QCOMPARE(ActiveStyle().ColorAr[3], RGBColor(0x123456));
-        QVERIFY(ActiveStyle().BoldAr[3]);
-        QVERIFY(!ActiveStyle().DefaultListed);
+        QCOMPARE(active.ColorAr[3], RGBColor(0x123456));
+        QVERIFY(active.BoldAr[3]);
+        QVERIFY(!active.DefaultListed);
     }
 
     void closeWritesAndNextStartActivates() {
         TStylePrompts prompts;
         {
-            TStyleConfiguratorForm f(Folder());
+            TActiveStyle active;
+            TStyleConfiguratorForm f(Folder(), active);
             prompts.Inputs << "A & <b>";
             f.AddBtnClick();
             f.StyleColorArray[1][0] = RGBColor(0x101010);
@@ -149,10 +153,11 @@ private slots:
         QVERIFY(bytes.startsWith("\xEF\xBB\xBF<?xml"));
         QVERIFY(
             bytes.contains("    <Name>A &amp; &lt;b&gt;</Name>\r\n    <Activ>True</Activ>\r\n"));
-        TStyleConfiguratorForm next(Folder());
+        TActiveStyle active;
+        TStyleConfiguratorForm next(Folder(), active);
         QCOMPARE(Names(next), (QStringList{"Default", "A & <b>"}));
         QCOMPARE(next.SelIdx, 1);
-        QCOMPARE(ActiveStyle().ColorAr[0], RGBColor(0x101010));
+        QCOMPARE(active.ColorAr[0], RGBColor(0x101010));
         QCOMPARE(next.BoldPtr[2]->isEnabled(), true);
     }
 };

@@ -64,7 +64,7 @@ private slots:
         QVERIFY(f.BoldPtr[0] == nullptr && f.BoldPtr[1] == nullptr);
         prompts.Colors << QColor(Qt::red);
         f.Img01Click(3);
-        QVERIFY(prompts.LastPreset == QColor()); // no dialog
+        QCOMPARE(prompts.LastPreset, QColor()); // no dialog
         f.DelBtnClick();
         f.UpdBtnClick();
         QCOMPARE(Names(f), QStringList{"Default"});

@@ -23,7 +23,7 @@ QStringList Functions(int count) {
 
 } // namespace
 
-class TestStructure : public QObject {
+class TstStructure : public QObject {
     Q_OBJECT
 private slots:
     void addTreeItem_data() {
@@ -334,5 +334,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestStructure)
+QTEST_GUILESS_MAIN(TstStructure)
 #include "tst_structure.moc"

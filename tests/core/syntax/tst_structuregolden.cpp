@@ -26,7 +26,7 @@ QStringList Load(const QString& path) {
 
 } // namespace
 
-class TestStructureGolden : public QObject {
+class TstStructureGolden : public QObject {
     Q_OBJECT
 private slots:
     void golden_data() {
@@ -70,5 +70,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestStructureGolden)
+QTEST_GUILESS_MAIN(TstStructureGolden)
 #include "tst_structuregolden.moc"

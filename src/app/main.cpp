@@ -4,6 +4,7 @@
 #include "ui/app/Application.h"
 #include "ui/app/MainForm.h"
 #include "ui/app/SingleInstance.h"
+#include "ui/debugger/DBGpServer.h"
 
 #include <QStringList>
 
@@ -26,6 +27,13 @@ int main(int argc, char** argv) {
 
     TSingleInstance instance;
     TMainFormQLT mainForm(DefaultDataFolder(), arguments);
+    // The debugger's ports: 9000 and 9003 unless the environment names others.
+    const QString ports = qEnvironmentVariable("QUILLET_DBGP_PORTS");
+    if (!ports.isEmpty()) {
+        QString error;
+        if (!TDBGpServer::ParsePorts(ports, mainForm.DBGpServer->FPorts, &error))
+            qWarning("QUILLET_DBGP_PORTS ignored: %s", qPrintable(error));
+    }
     instance.OnPath = [&mainForm](const QString& path) { mainForm.ReceivePath(path); };
     instance.Listen(serverName);
     mainForm.show();

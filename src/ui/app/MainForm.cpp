@@ -4,6 +4,7 @@
 #include "ui/app/Application.h"
 #include "ui/app/StatusBar.h"
 #include "ui/app/TabControl.h"
+#include "ui/debugger/DBGpServer.h"
 #include "ui/editor/PHPEdit.h"
 #include "ui/editor/StyleConfigurator.h"
 
@@ -14,6 +15,7 @@
 #include <QGridLayout>
 #include <QMenu>
 #include <QMenuBar>
+#include <QSplitter>
 #include <QStyle>
 #include <QTimer>
 #include <QToolBar>
@@ -76,12 +78,18 @@ TMainFormQLT::TMainFormQLT(const QString& dataFolder, const QStringList& argumen
     auto* editorLayout = new QGridLayout(EditorHost);
     editorLayout->setContentsMargins(0, 0, 0, 0);
     mainLayout->addWidget(EditorHost, 1);
-    setCentralWidget(MainPanel);
+    // The debug panel joins below the editors, under its splitter.
+    BottomSplitter = new QSplitter(Qt::Vertical, this);
+    BottomSplitter->setObjectName(QStringLiteral("BottomSplitter"));
+    BottomSplitter->setChildrenCollapsible(false);
+    BottomSplitter->addWidget(MainPanel);
+    setCentralWidget(BottomSplitter);
 
     StatusBar = new TStatusBar(this);
     setStatusBar(StatusBar);
 
     SetupViewSettings();
+    CreateDebugger();
     TabControl->ReScale(ViewSettings.ScreenScale);
     RebuildReopenMenu();
     CreateFileCommands();
@@ -93,6 +101,10 @@ TMainFormQLT::TMainFormQLT(const QString& dataFolder, const QStringList& argumen
 
 TMainFormQLT::~TMainFormQLT() {
     qApp->removeEventFilter(this);
+    // The client goes first: its connections must not outlive the workspace
+    // they link to.
+    delete DBGpServer;
+    DBGpServer = nullptr;
     for (QTimer* t : DocCloseTimer)
         if (t)
             t->stop();
@@ -205,19 +217,9 @@ void TMainFormQLT::CreateMenus() {
         EncodingToItems[size_t(i)] =
             EncodingMenu->addAction(QString(DocumentEncodings[size_t(i)].CommandCaption));
 
-    QMenu* debug = menuBar()->addMenu(QStringLiteral("XDebug"));
-    QList<QAction*> debugItems;
-    const std::pair<const char*, QKeySequence> debugCmds[] = {
-        {"Run", QKeySequence(Qt::Key_F9)},
-        {"Run To Cursor", QKeySequence(Qt::Key_F4)},
-        {"Trace Into", QKeySequence(Qt::Key_F7)},
-        {"Step Over", QKeySequence(Qt::Key_F8)},
-        {"Step Out", QKeySequence(Qt::SHIFT | Qt::Key_F8)},
-        {"Add Watch", QKeySequence(Qt::SHIFT | Qt::Key_F5)},
-        {"Evaluate", QKeySequence(Qt::SHIFT | Qt::Key_F6)},
-    };
-    for (const auto& [caption, key] : debugCmds)
-        debugItems << debug->addAction(QString::fromLatin1(caption), key);
+    // Alt+X opens it.
+    DebugMenu = menuBar()->addMenu(QStringLiteral("&XDebug"));
+    CreateDebugCommands(DebugMenu);
 
     QMenu* help = menuBar()->addMenu(QStringLiteral("Help"));
     QAction* quilletHelp = help->addAction(QStringLiteral("Quillet  Help"));
@@ -248,14 +250,13 @@ void TMainFormQLT::CreateMenus() {
         ItReplace,
         ItClassView,
         ItFileExplorer,
-        ItDebugger,
         quilletHelp,
         langEn,
         langRu,
         about,
     });
-    for (QAction* a : debugItems)
-        MarkUnbuilt({a});
+    // The watch and evaluation windows come with the debugger's views.
+    MarkUnbuilt({ItAddWatch, ItEvaluate});
     EnableDocumentCommands(false);
 }
 
@@ -275,6 +276,8 @@ void TMainFormQLT::CreateToolBars() {
     ToolBar->addActions({ItCut, ItCopy, ItPaste, ItUndo, ItRedo});
     ToolBar->addSeparator();
     ToolBar->addActions({ItFind, ItReplace, ItZoomIn, ItZoomOut, ItPrint});
+    ToolBar->addSeparator();
+    ToolBar->addAction(ItDebugger);
 
     addToolBarBreak();
     ModeBar = addToolBar(QStringLiteral("ModePanel"));
@@ -338,6 +341,14 @@ bool TMainFormQLT::eventFilter(QObject* watched, QEvent* event) {
             BeginUserEdit = true;
         break;
     }
+    case QEvent::WindowActivate:
+        if (watched == this)
+            FormActivate();
+        break;
+    case QEvent::Resize:
+        if (watched == this)
+            DebugPanelResize();
+        break;
     case evReopenFile:
         if (watched == this) {
             LoadDocFromFile(ReopenPath);

@@ -2,6 +2,7 @@
 // documents (one editor and one tab per document).
 #pragma once
 
+#include "core/settings/DebuggerSettings.h"
 #include "core/settings/FontTable.h"
 #include "core/settings/History.h"
 #include "core/settings/ViewSettings.h"
@@ -15,18 +16,24 @@
 #include <QStringList>
 
 #include <array>
+#include <memory>
 #include <vector>
 
 class QAction;
 class QKeyEvent;
 class QActionGroup;
 class QMenu;
+class QSplitter;
 class QTimer;
 class QToolBar;
 class QToolButton;
 
 namespace quillet {
 
+class TDBGpConfigForm;
+class TDBGpServer;
+class TDBGpWorkspace;
+class TDebugPanel;
 class TPHPEdit;
 class TStatusBar;
 class TTabControl;
@@ -176,12 +183,37 @@ public:
     // Font, zoom, switches and map of a new editor from the current settings.
     void ApplyViewSettings(TPHPEdit* edit);
 
+    // The debugger (DebugCommands.cpp): the client, its panel below the
+    // editors and its options dialog; the View item "Debugger" with the tool
+    // button "Debug" switches the panel, the XDebug menu drives sessions.
+    TDebuggerSettings DebuggerSettings;
+    TDBGpServer* DBGpServer = nullptr;
+    TDebugPanel* DebugPanel = nullptr;
+    QSplitter* BottomSplitter = nullptr;
+    TDBGpConfigForm* DBGpConfigForm = nullptr;
+    QMenu* DebugMenu = nullptr;
+    QAction *ItListen, *ItRun, *ItRunToCursor, *ItTraceInto, *ItStepOver, *ItStepOut,
+        *ItAddWatch, *ItEvaluate, *ItDebugOptions;
+    void ItDebuggerClick();
+    void ItListenClick();
+    void ItDebugOptionsClick();
+    // Shows or hides the panel at its stored height.
+    void ShowDebugPanel(bool on);
+    // Holds the panel between 150 pixels and half the window's height.
+    void DebugPanelResize();
+    // Each time the window becomes active.
+    void FormActivate();
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* e) override;
 
 private:
     void CreateMenus();
+    void CreateDebugCommands(QMenu* menu);
+    // The client, the panel and the dialog, once the main panel exists.
+    void CreateDebugger();
+    std::unique_ptr<TDBGpWorkspace> FDebugWorkspace;
     void ConnectEditCommands();
     void CreateToolBars();
     // The font table and items, the style configurator and the view commands.

@@ -84,7 +84,7 @@ void TMainFormQLT::SetupViewSettings() {
     connect(ItBlockEdging, &QAction::triggered, this, &TMainFormQLT::ItBlockEdgingClick);
     connect(ItStyleConfigurator, &QAction::triggered, this,
             &TMainFormQLT::ItStyleConfiguratorClick);
-    centralWidget()->installEventFilter(new TResizeWatcher(this, [this] { MainPanelResize(); }));
+    MainPanel->installEventFilter(new TResizeWatcher(this, [this] { MainPanelResize(); }));
 
     // The styles: the one selected at the last close becomes active.
     StyleConfigurator = new TStyleConfiguratorForm(FDataFolder, ViewSettings.Style, this);

@@ -8,6 +8,7 @@
 #include "ui/app/Prompts.h"
 #include "ui/app/StatusBar.h"
 #include "ui/app/TabControl.h"
+#include "ui/debugger/DBGpServer.h"
 #include "ui/editor/PHPEdit.h"
 
 #include <QAction>
@@ -258,6 +259,11 @@ void TMainFormQLT::ChoiceTab(TTabControl*, int& tabID) {
     // A pass cut short (the tab was left while it ran) goes on now.
     if (edit->CurrentScanLineNo() < edit->GetLineCount())
         edit->GoScan();
+
+    // The debugger follows the document: its session's views, or none.
+    if (DBGpServer)
+        DBGpServer->DebugChoiceTab(edit);
+    TabControl->Update();
 }
 
 void TMainFormQLT::AssignActivDocWithMenu(TPHPEdit* e) {
@@ -294,12 +300,16 @@ void TMainFormQLT::CloseTab(TTabControl*, int& tabID) {
         }
     }
 
-    if (TabControl->GetTabCount() == 1)
+    if (TabControl->GetTabCount() == 1) {
         SetDocCommandsForLastTab();
+        DBGpServer->ClearViews();
+    }
     if (!AnyModified(edit))
         EnableCommand(ItSaveAll, false);
     if (edit->GetDocState() == dsOpen)
         ReopenItemInsert(edit);
+    // The main script's tab takes its debugging session with it.
+    DBGpServer->DocumentClosing(edit);
 
     edit->Terminate();
     DocCloseTimer[tabID]->start();

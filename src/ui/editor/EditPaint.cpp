@@ -208,13 +208,18 @@ void TPHPEdit::DebugPaint(QPainter& p, const QSize& size) const {
     p.setBrush(QColor(255, 0, 0));
     const int F = FVertScrollBar->value();
     const int LH = FLineHeight;
-    for (int N : FDebugBreakPointArray) {
+    auto circle = [&](int N) {
         const int top = (N - 1 - F) * LH + 3;
         const int bottom = (N - F) * LH - 3;
-        if (bottom < 0 || top > size.height())
-            continue;
-        p.drawEllipse(QRect(QPoint(3, top), QPoint(LH - 3 - 1, bottom - 1)));
-    }
+        if (bottom >= 0 && top <= size.height())
+            p.drawEllipse(QRect(QPoint(3, top), QPoint(LH - 3 - 1, bottom - 1)));
+    };
+    for (int N : FDebugBreakPointArray)
+        circle(N);
+    // A run-to-cursor target is a ring: the engine forgets it after one stop.
+    p.setBrush(Qt::NoBrush);
+    for (int N : FRunToCursorLines)
+        circle(N);
 }
 
 void TPHPEdit::DrawTransparentBmp(QPainter& cnv, int x, int y, const QImage& bmp,

@@ -140,8 +140,14 @@ public:
     bool FBlockEdgingPaint = false;
     int MergCounter = 0;
     int FFilterIndex = 1;
+    // The debugger's links: the connection (its ID, never a list position)
+    // that debugs this document, -1 for none; whether the document is that
+    // session's main script; the 1-based line where the script stands, -1
+    // for none; the session status last shown for it.
     int FDebugConnectionID = -1;
+    bool FIsMainDebugStack = false;
     int FDebugCurLine = -1;
+    QString FDebugStatus;
     bool FSuspendTree = false;
     TDocMap* FDocMap = nullptr;
     int DCount = 1; // digits of the line count the gutter was sized for
@@ -161,6 +167,9 @@ public:
     bool FRefArrowBackActiv = false;
     // Breakpoint lines, 1-based, in the order they were added.
     std::vector<int> FDebugBreakPointArray;
+    // Lines of "Run to cursor" the engine still holds a one-shot breakpoint
+    // for, 1-based; marked in the strip apart from the user's breakpoints.
+    std::vector<int> FRunToCursorLines;
     QWidget* FScreenAnchorBox = nullptr;
     // The main window's answer to a click on the back arrow: select the
     // document with this ID and put its caret at column 1 of the line; false

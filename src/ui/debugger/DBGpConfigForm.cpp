@@ -73,6 +73,12 @@ bool TDBGpConfigForm::Save(QString* error) const {
     return SaveDBGpConfig(FFolder, Limits(), error);
 }
 
+void TDBGpConfigForm::done(int result) {
+    if (result != Accepted)
+        Init();
+    QDialog::done(result);
+}
+
 void TDBGpConfigForm::showEvent(QShowEvent* e) {
     Init();
     QDialog::showEvent(e);

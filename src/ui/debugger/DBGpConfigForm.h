@@ -39,6 +39,10 @@ public:
         Init();
     }
 
+    // Cancel also puts the file's values back: the spin edits are what the
+    // next session start sends.
+    void done(int result) override;
+
 protected:
     void showEvent(QShowEvent* e) override;
 

@@ -47,9 +47,18 @@ inline quint16 FreePort() {
 
 // Where the fake script stops next: a file and a line, or the end.
 struct TStop {
-    QString Path; // empty (and no Uri): the script ends ("stopping")
+    TStop() = default; // the script ends ("stopping")
+    TStop(const QString& path, int line) : Path(path), Line(line) {}
+    // A stop the engine names by another URI than a file's.
+    static TStop AtUri(const QByteArray& uri, int line) {
+        TStop s;
+        s.Uri = uri;
+        s.Line = line;
+        return s;
+    }
+    QString Path;
     int Line = 0;
-    QByteArray Uri; // instead of Path: a file the engine names otherwise
+    QByteArray Uri;
 };
 
 class TFakeEngine : public QObject {
@@ -200,16 +209,19 @@ struct TDebugWindow {
     }
     QString Path(const QString& name) const { return FDir.filePath(name); }
 
-    // Listens, connects an engine for the script and waits until the
-    // client has answered its first message with count commands.
-    std::unique_ptr<TFakeEngine> Connect(const QString& script, int count) {
+    // Listens, connects an engine that will stop at stops for the script,
+    // and waits until the client has answered its first message.
+    std::unique_ptr<TFakeEngine> Connect(const QString& script, std::deque<TStop> stops = {},
+                                         bool holdRuns = false) {
         if (!Server().Listening())
             FForm->ItListen->trigger();
         auto e = std::make_unique<TFakeEngine>();
+        e->Stops = std::move(stops);
+        e->HoldRuns = holdRuns;
         if (!e->Connect(FPort))
             return nullptr;
         e->SendInit(script);
-        if (count > 0 && !e->WaitCommands(count))
+        if (!e->WaitCommands(1))
             return nullptr;
         return e;
     }

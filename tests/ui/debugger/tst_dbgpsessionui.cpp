@@ -75,9 +75,8 @@ private slots:
         W().DebuggerSettings.BreakAtFirst = breakAtFirst;
         W().FormActivate();
 
-        auto e = Connect(FMainPath, 0);
+        auto e = Connect(FMainPath, {{FMainPath, breakAtFirst ? 2 : 3}});
         QVERIFY(e);
-        e->Stops = {{FMainPath, breakAtFirst ? 2 : 3}};
         QVERIFY(e->WaitCommands(11));
         QVERIFY(Idle());
         const QString main = QString::fromUtf8(FileToUri(FMainPath));
@@ -105,9 +104,8 @@ private slots:
         const QString inc = WriteTestFile(FDir, QStringLiteral("inc.php"), TwelveLines());
         W().DebuggerSettings.BreakAtFirst = true;
         W().FormActivate();
-        auto e = Connect(FMainPath, 0);
+        auto e = Connect(FMainPath, {{FMainPath, 2}, {inc, 11}, {FMainPath, 4}, {}});
         QVERIFY(e);
-        e->Stops = {{FMainPath, 2}, {inc, 11}, {FMainPath, 4}, {}};
         QVERIFY(Idle());
 
         W().ItTraceInto->trigger();
@@ -147,10 +145,8 @@ private slots:
     void runningWhileARunIsUnderWay() {
         W().DebuggerSettings.BreakAtFirst = true;
         W().FormActivate();
-        auto e = Connect(FMainPath, 0);
+        auto e = Connect(FMainPath, {{FMainPath, 2}}, true);
         QVERIFY(e);
-        e->HoldRuns = true;
-        e->Stops = {{FMainPath, 2}};
         QVERIFY(QTest::qWaitFor([&] { return e->Held(); }, 5000));
         QCOMPARE(W().DebugPanel->Status(), "running");
         e->Release();
@@ -160,9 +156,8 @@ private slots:
 
     // A stop in evaluated code (a dbgp: URI) shows nothing and opens nothing.
     void stopOutsideALocalFile() {
-        auto e = Connect(FMainPath, 0);
+        auto e = Connect(FMainPath, {TStop::AtUri("dbgp://1", 1)});
         QVERIFY(e);
-        e->Stops = {{QString(), 1, "dbgp://1"}};
         QVERIFY(Idle());
         QCOMPARE(W().TabControl->GetTabCount(), 1);
         QCOMPARE(FMain->FDebugCurLine, -1);
@@ -184,9 +179,8 @@ private slots:
         QFETCH(bool, temporary);
         W().DebuggerSettings.BreakAtFirst = true;
         W().FormActivate();
-        auto e = Connect(FMainPath, 0);
+        auto e = Connect(FMainPath, {{FMainPath, 4}, {FMainPath, caretLine}});
         QVERIFY(e);
-        e->Stops = {{FMainPath, 4}, {FMainPath, caretLine}};
         QVERIFY(Idle());
         if (ownBreakPoint)
             FMain->FDebugBreakPointArray = {caretLine};
@@ -213,9 +207,8 @@ private slots:
         W().TabControl->SelectTab(FMain->FID());
         W().DebuggerSettings.BreakAtFirst = true;
         W().FormActivate();
-        auto e = Connect(FMainPath, 0);
+        auto e = Connect(FMainPath, {{FMainPath, 2}, {}});
         QVERIFY(e);
-        e->Stops = {{FMainPath, 2}, {}};
         QVERIFY(Idle());
         W().TabControl->SelectTab(other->FID());
         other->SetCursor(1, 6);
@@ -255,13 +248,11 @@ private slots:
 
     // A second run of the same script ends the first session.
     void secondSessionReplacesTheFirst() {
-        auto first = Connect(FMainPath, 0);
+        auto first = Connect(FMainPath, {{FMainPath, 2}});
         QVERIFY(first);
-        first->Stops = {{FMainPath, 2}};
         QVERIFY(Idle());
-        auto second = Connect(FMainPath, 0);
+        auto second = Connect(FMainPath, {{FMainPath, 5}});
         QVERIFY(second);
-        second->Stops = {{FMainPath, 5}};
         QVERIFY(first->WaitClosed());
         QVERIFY(Idle());
         QCOMPARE(Server().Connections().size(), size_t(1));
@@ -271,9 +262,8 @@ private slots:
     }
 
     void closingTheScriptsTabEndsTheSession() {
-        auto e = Connect(FMainPath, 0);
+        auto e = Connect(FMainPath, {{FMainPath, 2}});
         QVERIFY(e);
-        e->Stops = {{FMainPath, 2}};
         QVERIFY(Idle());
         W().TabControl->CloseTab(FMain->FID());
         QVERIFY(e->WaitClosed());
@@ -286,9 +276,8 @@ private slots:
         TRecordingViews views;
         Server().SetViews(&views);
         Server().AddWatch(FMainPath, QStringLiteral("$v2"));
-        auto e = Connect(FMainPath, 0);
+        auto e = Connect(FMainPath, {{FMainPath, 2}, {FMainPath, 3}});
         QVERIFY(e);
-        e->Stops = {{FMainPath, 2}, {FMainPath, 3}};
         QVERIFY(Idle());
         QVERIFY(e->Names().contains("property_get -n $v2"));
         views.Calls.clear();

@@ -3,6 +3,7 @@
 #include "ui/debugger/DebugFixture.h"
 
 #include <QCheckBox>
+#include <QLabel>
 #include <QMenu>
 #include <QPushButton>
 #include <QSpinBox>
@@ -96,13 +97,12 @@ private slots:
         }();
         main->FDebugBreakPointArray = {3};
         QVERIFY(!W().DebugPanel->isVisible());
-        auto e = Connect(main->GetDocPath(), 0);
+        auto e = Connect(main->GetDocPath(), {{main->GetDocPath(), 3}});
         QVERIFY(e);
         QVERIFY(W().DebugPanel->isVisible());
         QVERIFY(W().ItDebugger->isChecked());
         QVERIFY(W().ItListen->isChecked());
         QVERIFY(Log().contains(QStringLiteral("Listening on 127.0.0.1, port %1").arg(FPort)));
-        e->Stops = {{main->GetDocPath(), 3}};
         QVERIFY(Idle());
         QCOMPARE(main->FDebugCurLine, 3);
 
@@ -207,9 +207,8 @@ private slots:
 
         const QString path = WriteTestFile(FDir, QStringLiteral("main.php"), TwelveLines());
         W().OpenOrActivate(path);
-        auto e = Connect(path, 0);
+        auto e = Connect(path, {{path, 2}});
         QVERIFY(e);
-        e->Stops = {{path, 2}};
         QVERIFY(Idle());
         const int before = e->Commands.size();
         RunOptions([](TDBGpConfigForm* d) {
@@ -233,13 +232,9 @@ private slots:
             d->CheckBoxBreakAtFirst->setChecked(false);
             QTest::keyClick(d, Qt::Key_Escape);
         });
+        // The unsaved 9 is gone: the next session start sends the file's 5.
         QVERIFY(W().DebuggerSettings.BreakAtFirst);
-        QCOMPARE(W().DBGpConfigForm->SpinDepth->value(), 9);
-        // Shown again, it reads the file: the unsaved 9 is gone.
-        RunOptions([](TDBGpConfigForm* d) {
-            QCOMPARE(d->SpinDepth->value(), 5);
-            d->BitBtn1->click();
-        });
+        QCOMPARE(W().DBGpConfigForm->SpinDepth->value(), 5);
     }
 
     // A limits file that cannot be written is reported in the log.

@@ -27,8 +27,9 @@ PHP
 
 shot() { import -window root "$WORK/shot.png"; }
 
-# band_rows: "top height" of the current-line band in the last screenshot
-# (its colour on the white text area), or nothing.
+# band_rows: "top height texttop" of the current-line band in the last
+# screenshot (its colour on the white text area), or nothing. The text area
+# begins where the silver breakpoint strip beside it begins.
 band_rows() {
     python3 - "$WORK/shot.png" <<'EOF2'
 import subprocess, sys
@@ -40,7 +41,11 @@ for y in range(h):
     if line.count(b"\xff\xd9\xe6") > 200:
         rows.append(y)
 if rows:
-    print(rows[0], rows[-1] - rows[0] + 1)
+    silver, best, run = b"\xc0\xc0\xc0", (0, 0), 0
+    for y in range(h):
+        run = run + 1 if raw[y * w * 3 + 9:y * w * 3 + 12] == silver else 0
+        best = max(best, (run, -(y - run + 1)))
+    print(rows[0], rows[-1] - rows[0] + 1, -best[1])
 EOF2
 }
 
@@ -60,7 +65,7 @@ EOF2
 wait_band() { # wait_band PREDICATE-ON-$top: until the band satisfies it
     for _ in $(seq 50); do
         shot
-        read -r top height <<<"$(band_rows)" || true
+        read -r top height texttop <<<"$(band_rows)" || true
         if eval "$1"; then return 0; fi
         sleep 0.2
     done
@@ -112,6 +117,8 @@ wait_band '[ -n "$top" ]' || fail "no current-line band after the engine connect
 first=$top
 line_h=$height
 [ "$line_h" -ge 10 ] && [ "$line_h" -le 40 ] || fail "band height $line_h is no line height"
+[ "$first" -eq $((texttop + 2 * line_h)) ] ||
+    fail "the band is not on line 3 (band at $first, text from $texttop, lines of $line_h)"
 
 # F8: one line down.
 press "$win" F8

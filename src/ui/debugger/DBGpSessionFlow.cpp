@@ -152,7 +152,8 @@ void TDBGpServer::MoveToStop(TDBGpWSocket* conn, const TDBGpResponse& answer) {
         FWorkspace->SelectDocument(doc);
     }
     FFollowingStop = false;
-    if (!doc)
+    // Opening and selecting let events run: the engine may have gone.
+    if (!doc || conn->Closed())
         return;
 
     Link(conn, doc);

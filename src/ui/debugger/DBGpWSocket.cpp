@@ -27,8 +27,15 @@ void TDBGpWSocket::ReadyRead() {
     // A socket may hold more than one message, or part of one: the session
     // frames them by their length.
     const QByteArray bytes = FSocket->readAll();
-    if (!bytes.isEmpty() && !FClosed)
-        Session.Receive(bytes);
+    if (bytes.isEmpty() || FClosed)
+        return;
+    // Handling a message may let events run (a file opened for a stop is
+    // scanned with yields), and the connection may close meanwhile; it is
+    // freed only once the session is off the stack.
+    ++FInReceive;
+    Session.Receive(bytes);
+    if (--FInReceive == 0 && FClosed)
+        deleteLater();
 }
 
 void TDBGpWSocket::Close() {
@@ -44,7 +51,8 @@ void TDBGpWSocket::Finish() {
     FClosed = true;
     Session.Disconnected();
     FServer->ConnectionClosed(this);
-    deleteLater();
+    if (FInReceive == 0)
+        deleteLater();
 }
 
 void TDBGpWSocket::DBGpSend(const QByteArray& bytes) {

@@ -69,6 +69,7 @@ private:
     TDBGpServer* FServer;
     QTcpSocket* FSocket;
     bool FClosed = false;
+    int FInReceive = 0; // depth of ReadyRead calls on the stack
 };
 
 } // namespace quillet

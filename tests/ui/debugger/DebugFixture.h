@@ -68,6 +68,8 @@ public:
     std::deque<TStop> Stops;
     // Run and step commands wait for Release() instead of being answered.
     bool HoldRuns = false;
+    // The engine goes away right after its next stop.
+    bool CloseAfterRun = false;
     // Recorded answers for a command name, given the command's id.
     QHash<QString, QByteArray> Overrides;
 
@@ -144,6 +146,8 @@ private:
         }
         if (runOrStep) {
             Send(RunAnswer(name, tid));
+            if (CloseAfterRun)
+                Socket.disconnectFromHost();
         } else if (name == u"stop") {
             Send(WithId(Recorded(QStringLiteral("stop_stopped.xml")), tid));
             Socket.disconnectFromHost();

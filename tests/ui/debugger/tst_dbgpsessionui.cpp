@@ -142,6 +142,31 @@ private slots:
         QCOMPARE(FPrompts.Asked, QStringList());
     }
 
+    // The engine goes while the file of its stop is loaded and scanned
+    // (events run meanwhile): the connection is freed only afterwards, and
+    // the file shows no stop of a session that is gone.
+    void engineGoesWhileTheStopsFileLoads() {
+        QByteArray text = "<?php\n";
+        for (int i = 0; i < 3000; ++i)
+            text += "$v = " + QByteArray::number(i) + ";\n";
+        const QString inc = WriteTestFile(FDir, QStringLiteral("long.php"), text);
+        W().DebuggerSettings.BreakAtFirst = true;
+        W().FormActivate();
+        auto e = Connect(FMainPath, {{FMainPath, 2}, {inc, 2500}});
+        QVERIFY(e);
+        QVERIFY(Idle());
+        e->CloseAfterRun = true;
+        W().ItStepOver->trigger();
+        QVERIFY(QTest::qWaitFor([&] { return Server().Connections().empty(); }, 5000));
+        QCOMPARE(W().TabControl->GetTabCount(), 2);
+        TPHPEdit* long_ = W().ActiveEdit();
+        QVERIFY(SameFile(long_->GetDocPath(), inc));
+        QCOMPARE(long_->FDebugCurLine, -1);
+        QCOMPARE(long_->FDebugConnectionID, -1);
+        QCOMPARE(FMain->FDebugConnectionID, -1);
+        QTest::qWait(20);
+    }
+
     void runningWhileARunIsUnderWay() {
         W().DebuggerSettings.BreakAtFirst = true;
         W().FormActivate();

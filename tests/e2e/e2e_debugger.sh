@@ -91,19 +91,25 @@ wait_php() {
     return 1
 }
 
+# XDebug > Options: the first control, the first-line box, toggled; Enter is Ok.
+toggle_break_at_first() {
+    press "$win" alt+x o
+    local dlg
+    dlg=$(wait_for_window "^DBGp Configuration\$" 10) || fail "no options dialog"
+    sleep 0.3
+    xdotool windowfocus --sync "$dlg" 2>/dev/null || true
+    xdotool key space Return
+    for _ in $(seq 50); do [ "$(count_windows '^DBGp Configuration$')" -eq 0 ] && break; sleep 0.1; done
+    [ "$(count_windows '^DBGp Configuration$')" -eq 0 ] || fail "the options dialog did not close"
+}
+
 "$QUILLET" "$doc" &
 pids+=($!)
 win=$(wait_for_window "^Quillet - $doc\$") || fail "no window for $doc"
 sleep 1
 
 # --- Options: break at the first line.
-press "$win" alt+x o
-dlg=$(wait_for_window "^DBGp Configuration\$" 10) || fail "no options dialog"
-sleep 0.3
-xdotool windowfocus --sync "$dlg" 2>/dev/null || true
-xdotool key space Return
-for _ in $(seq 50); do [ "$(count_windows '^DBGp Configuration$')" -eq 0 ] && break; sleep 0.1; done
-[ "$(count_windows '^DBGp Configuration$')" -eq 0 ] || fail "the options dialog did not close"
+toggle_break_at_first
 [ -f "$HOME/.local/share/Quillet/DBGp.xml" ] || fail "Ok wrote no DBGp.xml"
 
 # --- Listen.
@@ -137,12 +143,7 @@ grep -q '^15$' "$WORK/php.out" || fail "the script's output is wrong: $(cat "$WO
 wait_band '[ -z "$top" ]' || fail "the band stayed after the script ended"
 
 # --- With the option off the script runs through.
-press "$win" alt+x o
-dlg=$(wait_for_window "^DBGp Configuration\$" 10) || fail "no options dialog the second time"
-sleep 0.3
-xdotool windowfocus --sync "$dlg" 2>/dev/null || true
-xdotool key space Return
-for _ in $(seq 50); do [ "$(count_windows '^DBGp Configuration$')" -eq 0 ] && break; sleep 0.1; done
+toggle_break_at_first
 run_php
 wait_php 10 || fail "with the option off PHP did not run through ($(cat "$WORK/php.out"))"
 grep -q '^15$' "$WORK/php.out" || fail "the script's output is wrong: $(cat "$WORK/php.out")"

@@ -9,9 +9,9 @@ namespace quillet {
 struct TDebuggerSettings {
     static constexpr int MinPanelHeight = 150;
 
-    bool ShowDebugger = false; // "Debugger"
+    bool ShowDebugger = false;      // "Debugger"
     int BebHeight = MinPanelHeight; // "BebHeight": the debug panel's height
-    bool BreakAtFirst = false; // "BreakAtFirst"
+    bool BreakAtFirst = false;      // "BreakAtFirst"
 };
 
 // The debug panel's height held between 150 pixels and half the window's

@@ -91,8 +91,8 @@ void TMainFormQLT::CreateDebugCommands(QMenu* menu) {
                         QKeySequence(Qt::Key_F4));
     ItTraceInto = add("Trace Into", "Trace Into", QStyle::SP_ArrowDown, QKeySequence(Qt::Key_F7));
     ItStepOver = add("Step Over", "Step Over", QStyle::SP_ArrowRight, QKeySequence(Qt::Key_F8));
-    ItStepOut = add("Step Out", "Step Out", QStyle::SP_ArrowUp,
-                    QKeySequence(Qt::SHIFT | Qt::Key_F8));
+    ItStepOut =
+        add("Step Out", "Step Out", QStyle::SP_ArrowUp, QKeySequence(Qt::SHIFT | Qt::Key_F8));
     menu->addSeparator();
     ItAddWatch = add("Add Watch", "Add Watch", QStyle::SP_FileDialogContentsView,
                      QKeySequence(Qt::SHIFT | Qt::Key_F5));

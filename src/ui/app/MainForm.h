@@ -192,8 +192,8 @@ public:
     QSplitter* BottomSplitter = nullptr;
     TDBGpConfigForm* DBGpConfigForm = nullptr;
     QMenu* DebugMenu = nullptr;
-    QAction *ItListen, *ItRun, *ItRunToCursor, *ItTraceInto, *ItStepOver, *ItStepOut,
-        *ItAddWatch, *ItEvaluate, *ItDebugOptions;
+    QAction *ItListen, *ItRun, *ItRunToCursor, *ItTraceInto, *ItStepOver, *ItStepOut, *ItAddWatch,
+        *ItEvaluate, *ItDebugOptions;
     void ItDebuggerClick();
     void ItListenClick();
     void ItDebugOptionsClick();

@@ -186,16 +186,7 @@ void TDBGpServer::Link(TDBGpWSocket* conn, TPHPEdit* edit) {
 }
 
 void TDBGpServer::Unlink(TDBGpWSocket* conn) {
-    for (const auto& [docID, line] : conn->RunToCursorMarks) {
-        if (TPHPEdit* e = FWorkspace->DebugDocument(docID)) {
-            auto& lines = e->FRunToCursorLines;
-            const auto at = std::find(lines.begin(), lines.end(), line);
-            if (at != lines.end())
-                lines.erase(at);
-            e->Update();
-        }
-    }
-    conn->RunToCursorMarks.clear();
+    ClearRunToCursorMarks(conn);
     for (TPHPEdit* e : FWorkspace->DebugDocuments()) {
         if (e->FDebugConnectionID != conn->FID)
             continue;
@@ -253,9 +244,8 @@ QString TDBGpServer::StatusText() const {
     const auto& queue = conn->Session.CommandQueue();
     const bool running =
         !conn->Session.Ended() &&
-        (conn->Session.Running() || std::any_of(queue.begin(), queue.end(), [](const auto& c) {
-             return c.IsRunOrStep();
-         }));
+        (conn->Session.Running() ||
+         std::any_of(queue.begin(), queue.end(), [](const auto& c) { return c.IsRunOrStep(); }));
     return running ? QStringLiteral("running") : edit->FDebugStatus;
 }
 

@@ -136,6 +136,7 @@ private:
     // Takes a connection's band and links off every document.
     void Unlink(TDBGpWSocket* conn);
     void RemoveRunToCursorMark(TDBGpWSocket* conn, int docID, int line);
+    void ClearRunToCursorMarks(TDBGpWSocket* conn);
 
     TDBGpWorkspace* FWorkspace;
     TDBGpViews FNoViews;

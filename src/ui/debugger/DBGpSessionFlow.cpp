@@ -143,7 +143,9 @@ void TDBGpServer::MoveToStop(TDBGpWSocket* conn, const TDBGpResponse& answer) {
         QString error;
         doc = FWorkspace->OpenDocument(path, error);
         if (doc)
-            Log(QStringLiteral("[%1] Opened %2, where the script stopped").arg(conn->FID).arg(path));
+            Log(QStringLiteral("[%1] Opened %2, where the script stopped")
+                    .arg(conn->FID)
+                    .arg(path));
         else
             Log(QStringLiteral("[%1] Cannot show the stop in %2: %3")
                     .arg(conn->FID)
@@ -175,9 +177,14 @@ void TDBGpServer::ScriptEnded(TDBGpWSocket* conn, const QString& status) {
         e->Update();
     }
     // The one-shot breakpoints end with the session.
-    while (!conn->RunToCursorMarks.empty())
-        RemoveRunToCursorMark(conn, conn->RunToCursorMarks.back().first,
-                              conn->RunToCursorMarks.back().second);
+    ClearRunToCursorMarks(conn);
+}
+
+void TDBGpServer::ClearRunToCursorMarks(TDBGpWSocket* conn) {
+    while (!conn->RunToCursorMarks.empty()) {
+        const auto [docID, line] = conn->RunToCursorMarks.back();
+        RemoveRunToCursorMark(conn, docID, line);
+    }
 }
 
 void TDBGpServer::RemoveRunToCursorMark(TDBGpWSocket* conn, int docID, int line) {
@@ -235,9 +242,9 @@ void TDBGpServer::RunToCursorBtnClick() {
     if (doc && doc->GetDocState() == dsOpen && !FActivDoc->Session.Ended()) {
         const int N = doc->Model().CaretPos().Y + 1;
         const auto& marks = FActivDoc->RunToCursorMarks;
-        const bool armed = Contains(doc->FDebugBreakPointArray, N) ||
-                           std::find(marks.begin(), marks.end(), std::pair{doc->FID(), N}) !=
-                               marks.end();
+        const bool armed =
+            Contains(doc->FDebugBreakPointArray, N) ||
+            std::find(marks.begin(), marks.end(), std::pair{doc->FID(), N}) != marks.end();
         if (!armed && doc->FDebugCurLine < N) {
             FActivDoc->Session.SendCommand(TDBGpCommand::BreakpointSet(doc->GetDocPath(), N, true));
             FActivDoc->RunToCursorMarks.emplace_back(doc->FID(), N);

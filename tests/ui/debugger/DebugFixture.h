@@ -133,7 +133,8 @@ private:
 
     void Answer(const QString& line) {
         const QString name = line.section(u' ', 0, 0);
-        const QRegularExpressionMatch id = QRegularExpression(QStringLiteral(" -i (\\d+)")).match(line);
+        const QRegularExpressionMatch id =
+            QRegularExpression(QStringLiteral(" -i (\\d+)")).match(line);
         const qint64 tid = id.captured(1).toLongLong();
         const bool runOrStep = name == u"run" || name.startsWith(u"step_");
         if (Overrides.contains(name)) {

@@ -81,13 +81,13 @@ private slots:
         QVERIFY(Idle());
         const QString main = QString::fromUtf8(FileToUri(FMainPath));
         const QString otherUri = QString::fromUtf8(FileToUri(other->GetDocPath()));
-        QCOMPARE(e->Names(), QStringList({"feature_set -n max_depth -v 3",
-                                          "feature_set -n max_children -v 15",
-                                          "feature_set -n max_data -v 512",
-                                          "breakpoint_set -t line -f " + main + " -n 5",
-                                          "breakpoint_set -t line -f " + main + " -n 3",
-                                          "breakpoint_set -t line -f " + otherUri + " -n 2", first}) +
-                                 Refresh);
+        QCOMPARE(e->Names(),
+                 QStringList({"feature_set -n max_depth -v 3", "feature_set -n max_children -v 15",
+                              "feature_set -n max_data -v 512",
+                              "breakpoint_set -t line -f " + main + " -n 5",
+                              "breakpoint_set -t line -f " + main + " -n 3",
+                              "breakpoint_set -t line -f " + otherUri + " -n 2", first}) +
+                     Refresh);
         QCOMPARE(W().ActiveEdit(), FMain);
         QCOMPARE(FMain->FDebugCurLine, breakAtFirst ? 2 : 3);
         QCOMPARE(FMain->Model().CaretPos(), (TPos{1, breakAtFirst ? 1 : 2}));
@@ -213,13 +213,14 @@ private slots:
         const int before = e->Commands.size();
 
         W().ItRunToCursor->trigger();
-        const QString bp = "breakpoint_set -t line -f " +
-                           QString::fromUtf8(FileToUri(FMainPath)) +
+        const QString bp = "breakpoint_set -t line -f " + QString::fromUtf8(FileToUri(FMainPath)) +
                            QStringLiteral(" -n %1 -r 1").arg(caretLine);
-        QCOMPARE(FMain->FRunToCursorLines, temporary ? std::vector<int>{caretLine} : std::vector<int>{});
+        QCOMPARE(FMain->FRunToCursorLines,
+                 temporary ? std::vector<int>{caretLine} : std::vector<int>{});
         QVERIFY(Idle());
         const QStringList sent = e->Names().mid(before);
-        QCOMPARE(sent, (temporary ? QStringList{bp} : QStringList{}) + QStringList{"run"} + Refresh);
+        QCOMPARE(sent,
+                 (temporary ? QStringList{bp} : QStringList{}) + QStringList{"run"} + Refresh);
         // The engine stopped there: the mark has done its work.
         QCOMPARE(FMain->FDebugCurLine, caretLine);
         QCOMPARE(FMain->FRunToCursorLines, std::vector<int>{});
@@ -313,8 +314,8 @@ private slots:
                             "depth invalid]]></message></error></response>");
         W().ItStepOver->trigger();
         QVERIFY(Idle());
-        QCOMPARE(views.Calls, QStringList({"watches 1", "clear local", "clear local",
-                                           "breakpoints", "stack", "property 0"}));
+        QCOMPARE(views.Calls, QStringList({"watches 1", "clear local", "clear local", "breakpoints",
+                                           "stack", "property 0"}));
         e->Overrides.clear();
         views.Calls.clear();
         Server().UpdateTabs();

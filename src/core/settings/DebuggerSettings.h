@@ -1,7 +1,7 @@
-// The debugger's share of the program settings: whether the debug panel is
-// shown, its height, and whether a new session stops at the script's first
-// line. The values keep the names under which the settings file stores them
-// ("Debugger", "BebHeight", "BreakAtFirst").
+// The debugger's share of the program settings beside the view settings
+// (whose ShowDebugger says whether the debug panel is shown): the panel's
+// height and whether a new session stops at the script's first line. The
+// fields keep the names under which the settings file stores them.
 #pragma once
 
 namespace quillet {
@@ -9,9 +9,10 @@ namespace quillet {
 struct TDebuggerSettings {
     static constexpr int MinPanelHeight = 150;
 
-    bool ShowDebugger = false;      // "Debugger"
     int BebHeight = MinPanelHeight; // "BebHeight": the debug panel's height
     bool BreakAtFirst = false;      // "BreakAtFirst"
+
+    friend bool operator==(const TDebuggerSettings&, const TDebuggerSettings&) = default;
 };
 
 // The debug panel's height held between 150 pixels and half the window's

@@ -14,7 +14,6 @@
 #include <QCoreApplication>
 #include <QMenu>
 #include <QSplitter>
-#include <QStandardPaths>
 #include <QStyle>
 
 #include <algorithm>
@@ -118,10 +117,7 @@ void TMainFormQLT::CreateDebugger() {
     DebugPanel->FOnResize = [this] { DebugPanelResize(); };
     DebugPanel->hide();
 
-    // The limits file is the user's own, kept with the program's other
-    // written files.
-    DBGpConfigForm = new TDBGpConfigForm(
-        QStandardPaths::writableLocation(QStandardPaths::AppDataLocation), this);
+    DBGpConfigForm = new TDBGpConfigForm(FDataFolder, this);
 
     DBGpServer->SetButtons(ItListen, ItRun, ItRunToCursor, ItTraceInto, ItStepOver, ItStepOut);
     DBGpServer->FLimits = [this] { return DBGpConfigForm->Limits(); };
@@ -133,11 +129,11 @@ void TMainFormQLT::CreateDebugger() {
     connect(ItDebugger, &QAction::triggered, this, &TMainFormQLT::ItDebuggerClick);
     connect(ItListen, &QAction::triggered, this, &TMainFormQLT::ItListenClick);
     connect(ItDebugOptions, &QAction::triggered, this, &TMainFormQLT::ItDebugOptionsClick);
-    ShowDebugPanel(DebuggerSettings.ShowDebugger);
+    ShowDebugPanel(ViewSettings.ShowDebugger);
 }
 
 void TMainFormQLT::ShowDebugPanel(bool on) {
-    DebuggerSettings.ShowDebugger = on;
+    ViewSettings.ShowDebugger = on;
     ItDebugger->setChecked(on);
     if (on == DebugPanel->isVisibleTo(this))
         return;
@@ -150,7 +146,7 @@ void TMainFormQLT::ShowDebugPanel(bool on) {
 }
 
 void TMainFormQLT::ItDebuggerClick() {
-    ShowDebugPanel(!DebuggerSettings.ShowDebugger);
+    ShowDebugPanel(!ViewSettings.ShowDebugger);
     // Either way every session ends, listening included.
     DBGpServer->Stop();
 }

@@ -190,7 +190,8 @@ private:
 
 // A shown main window whose debugger listens on a port of its own.
 struct TDebugWindow {
-    QTemporaryDir FDir;
+    QTemporaryDir FDir;  // the scripts
+    QTemporaryDir FData; // the data folder: DBGp.xml
     TScriptedPrompts FPrompts;
     std::unique_ptr<TMainFormQLT> FForm;
     quint16 FPort = 0;
@@ -199,8 +200,7 @@ struct TDebugWindow {
     TDBGpServer& Server() { return *FForm->DBGpServer; }
 
     bool Open() {
-        FForm = std::make_unique<TMainFormQLT>();
-        FForm->DBGpConfigForm->SetFolder(FDir.path());
+        FForm = std::make_unique<TMainFormQLT>(FData.path());
         FPort = FreePort();
         FForm->DBGpServer->FPorts = {FPort};
         FForm->show();

@@ -170,7 +170,7 @@ private slots:
         QCOMPARE(W().DebuggerSettings.BebHeight, 200);
         W().ItDebugger->trigger();
         QVERIFY(!W().DebugPanel->isVisible());
-        QVERIFY(!W().DebuggerSettings.ShowDebugger);
+        QVERIFY(!W().ViewSettings.ShowDebugger);
     }
 
     void clampPanelHeight_data() {
@@ -194,7 +194,7 @@ private slots:
     // DBGp.xml, sends them to a running session and sets the first-line
     // switch; Cancel and Escape forget the changes.
     void optionsOkAndCancel() {
-        const QString file = DBGpConfigPath(FDir.path());
+        const QString file = DBGpConfigPath(FData.path());
         QFile::remove(file);
         RunOptions([](TDBGpConfigForm* d) {
             QCOMPARE(d->Limits(), TDBGpLimits());

@@ -19,6 +19,8 @@
 
 namespace quillet {
 
+class TTextMatcher;
+
 // What the model asks of the view. Every hook has a do-nothing default so a
 // headless model (tests, benchmarks) needs no host at all.
 class TEditHost {
@@ -254,6 +256,47 @@ public:
     void Undo();
     void Redo();
 
+    // ---- Search (Search.cpp). Line by line: an occurrence never spans a
+    // line break and no search wraps around. An empty search text returns
+    // false or 0 at once and touches nothing. Tabs in a search or
+    // replacement text count as two blanks. A hit is selected through
+    // SetSelection (the caret at its end point) and scrolled into view.
+
+    // With fromCursor a forward search starts at the caret (an occurrence
+    // right at it is found) and a backward one takes only occurrences that
+    // end before it; without, the whole text. A state filter other than
+    // NoStateFilter, given with caseSens and fromCursor, turns it into the
+    // name search's stepping: only occurrences that pass the name test.
+    bool Find(int findState, const QString& str, bool fromCursor, bool caseSens, bool findForward);
+    // The non-overlapping occurrences in the range Find would search.
+    int CalcFind(const QString& str, bool fromCursor, bool caseSens, bool findForward) const;
+    // Replaces the hit Find would select and selects the replacement. 1 for
+    // a search text, found or not, else 0; the document is marked modified
+    // either way.
+    int Replace(const QString& str, const QString& replaceText, bool findForward, bool fromCursor,
+                bool caseSens);
+    // Replaces every non-overlapping occurrence in the range (backward from
+    // the cursor: before the caret), one undo step for all; the replacement
+    // is never searched again. The caret and the selection stay. Returns
+    // the number of replacements; the document is marked modified either way.
+    int ReplaceAll(const QString& str, const QString& replaceText, bool findForward,
+                   bool fromCursor, bool caseSens);
+
+    // The name search of the structure tree: names in the scanner state the
+    // tree found them in, not followed by an identifier character
+    // (NameAccepted). FindAndSelectAll switches the highlight of the name on
+    // (until the next key or mouse press in the text) and searches nothing.
+    void FindAndSelectAll(const QString& str, TState findState);
+    // Selects the first counting occurrence in the text.
+    bool FindFirst(TState findState, const QString& str);
+    // The counting occurrences in the whole text: the ones highlighted.
+    int CalcAll(TState findState, const QString& str) const;
+    bool FFindTreeItem = false;
+    QString FFindTreeStr;
+    TState FFindTreeState = ScanNull;
+    // The scanner's record of line y, or null when there is none yet.
+    const TStateRec* StateRecOf(int y) const;
+
 private:
     TEditHost FNoHost;
     TEditHost* FHost = &FNoHost;
@@ -317,6 +360,9 @@ private:
     TPos ClampToText(TPos p) const;
     void ClampSelection();
     bool ApplyReplace(const TActionRec& action, TURType urType);
+    std::optional<TPos> FindText(const TTextMatcher& matcher, bool fromCursor, bool forward) const;
+    std::optional<TPos> FindName(TState state, const QString& name, bool forward) const;
+    void SelectHit(TPos at, int length, bool forward);
     void ShiftBlock(bool right);
 };
 

@@ -93,6 +93,7 @@ TMainFormQLT::TMainFormQLT(const QString& dataFolder, const QStringList& argumen
     TabControl->ReScale(ViewSettings.ScreenScale);
     RebuildReopenMenu();
     CreateFileCommands();
+    CreateSearchCommands();
 
     // The command-line file opens once the window is up and the loop runs.
     if (!FArguments.isEmpty())
@@ -246,8 +247,6 @@ void TMainFormQLT::CreateMenus() {
     // Not built yet: they stay disabled.
     MarkUnbuilt({
         ItPrint,
-        ItFind,
-        ItReplace,
         ItClassView,
         ItFileExplorer,
         quilletHelp,

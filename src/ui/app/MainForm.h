@@ -35,6 +35,7 @@ class TDBGpServer;
 class TDBGpWorkspace;
 class TDebugPanel;
 class TPHPEdit;
+class TSearchForm;
 class TStatusBar;
 class TTabControl;
 class TStyleConfiguratorForm;
@@ -69,6 +70,15 @@ QString ProposedName(const QString& path, int filterIndex);
 
 // Switches a command unless its behaviour is not built yet.
 void EnableCommand(QAction* a, bool on);
+
+// The auxiliary windows that commands close before they open their own.
+enum TAuxWindow : unsigned {
+    awSearch = 1,
+    awStyleConfigurator = 2,
+    awAbout = 4,
+    awShortHelp = 8,
+    awAll = 15,
+};
 
 class TMainFormQLT : public QMainWindow {
     Q_OBJECT
@@ -167,6 +177,14 @@ public:
     // The six scan-mode buttons in the order HTML, PHP, JS, CSS, XML, TXT.
     std::array<QAction*, 6> ModeButtons{};
 
+    // The Find/Replace window, created with the main window (SearchCommands.cpp).
+    TSearchForm* SearchForm = nullptr;
+    void ItFindClick();
+    void ItReplaceClick();
+    // Closes those of the windows (TAuxWindow bits) that are shown; a hidden
+    // one is left alone (AuxWindows.cpp).
+    void CloseAuxWindows(unsigned which);
+
     // View commands (ViewCommands.cpp). The font table follows the screen
     // scale of ViewSettings.
     std::array<QString, 2> AppFonts;
@@ -231,6 +249,7 @@ private:
     // The Yes branch of the close prompt; false when the user cancelled.
     bool SaveForClose(TPHPEdit* edit);
     void CreateFileCommands();
+    void CreateSearchCommands();
     // The save dialog for a document without a file; false when cancelled.
     bool SaveNewWithDialog(TPHPEdit* edit);
     void SavedUnder(TPHPEdit* edit, const QString& path);

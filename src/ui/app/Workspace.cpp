@@ -10,6 +10,7 @@
 #include "ui/app/TabControl.h"
 #include "ui/debugger/DBGpServer.h"
 #include "ui/editor/PHPEdit.h"
+#include "ui/search/SearchForm.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -255,6 +256,7 @@ void TMainFormQLT::ChoiceTab(TTabControl*, int& tabID) {
 
     AssignActivDocWithMenu(edit);
     ActivDocID = tabID;
+    SearchForm->PHPEditor = edit;
 
     // A pass cut short (the tab was left while it ran) goes on now.
     if (edit->CurrentScanLineNo() < edit->GetLineCount())
@@ -286,6 +288,7 @@ void TMainFormQLT::CloseTab(TTabControl*, int& tabID) {
     TPHPEdit* edit = PHPEdits[tabID];
 
     if (edit->Modified()) {
+        CloseAuxWindows(awAll);
         const TAnswer a = Prompts().Ask(this, QStringLiteral("Save"),
                                         QStringLiteral("Save file \"") + edit->GetDocPath() +
                                             QStringLiteral("\" ?"),
@@ -302,6 +305,7 @@ void TMainFormQLT::CloseTab(TTabControl*, int& tabID) {
 
     if (TabControl->GetTabCount() == 1) {
         SetDocCommandsForLastTab();
+        SearchForm->hide();
         DBGpServer->ClearViews();
     }
     if (!AnyModified(edit))

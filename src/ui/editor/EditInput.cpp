@@ -110,7 +110,7 @@ void TPHPEdit::ScrollByLines(int delta) {
 
 void TPHPEdit::KeyDown(int key, Qt::KeyboardModifiers shift) {
     TEditorModel& m = FModel;
-    FFindTreeItem = false;
+    m.FFindTreeItem = false;
     if (FCommands.FStatusBar)
         FCommands.FStatusBar->SetPanelText(3, QString());
     SetScanStartLine(m.CaretPos().Y - 1);
@@ -214,7 +214,7 @@ TPos TPHPEdit::TextPosAt(int x, int y, int xOffset) const {
 
 void TPHPEdit::MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y) {
     TEditorModel& m = FModel;
-    FFindTreeItem = false;
+    m.FFindTreeItem = false;
     if (FCommands.FStatusBar)
         FCommands.FStatusBar->SetPanelText(3, QString());
     setFocus(Qt::MouseFocusReason);

@@ -2,6 +2,7 @@
 // The text area's marks (background, selection, highlights, caret, page
 // separator, debug line) go on in not-xor mode: over the white panel a fill
 // of colour C shows C, over text it tints and keeps the text legible.
+#include "core/editor/Search.h"
 #include "ui/editor/CellText.h"
 #include "ui/editor/DocMap.h"
 #include "ui/editor/EditPaintBox.h"
@@ -22,13 +23,6 @@ const QColor EdgeColors[4] = {QColor(0xFF, 0xA0, 0xA0), QColor(0x8D, 0xA8, 0xCB)
 const QColor GutterColor(0xD7, 0xD7, 0xD7);
 const QColor GutterBorderColor(0xC0, 0xC0, 0xC0);
 const QColor GutterNumberColor(0xFF, 0xFF, 0xFF);
-
-// Characters after an outline item that end its name: tab, line feed,
-// carriage return and ASCII punctuation except the underscore.
-bool EndsTreeItem(char16_t c) {
-    return c == 9 || c == 10 || c == 13 || (c >= 32 && c <= 47) || (c >= 58 && c <= 64) ||
-           (c >= 91 && c <= 94) || c == 96 || (c >= 123 && c <= 126);
-}
 
 } // namespace
 
@@ -72,8 +66,8 @@ void TPHPEdit::Paint(QPainter& p, const QSize& size) const {
             return;
         }
         anyLine = true;
-        if (FFindTreeItem && !FFindTreeStr.isEmpty())
-            PaintTreeItem(p, rec, line, row, W);
+        if (FModel.FFindTreeItem && !FModel.FFindTreeStr.isEmpty())
+            PaintTreeItem(p, rec, line, row);
         if (FFollowRef && L == FFollowRefLine) {
             const int x = (FFollowRefPosFrom - H) * CW;
             cells.Draw(FFollowStr, 0, int(FFollowStr.size()), x, row * LH, LinkColor, false,
@@ -107,25 +101,14 @@ void TPHPEdit::Paint(QPainter& p, const QSize& size) const {
     }
 }
 
-void TPHPEdit::PaintTreeItem(QPainter& p, const TStateRec& rec, QStringView line, int row,
-                             int width) const {
-    const int len = int(FFindTreeStr.size());
-    const int last = std::min(int(rec.Max), rec.Capacity() - 1);
-    qsizetype at = line.indexOf(FFindTreeStr, 0, Qt::CaseSensitive);
-    while (at >= 0) {
-        const int P = int(at) + 1;
-        int k = 0;
-        while (k <= last && rec.J(k) <= P)
-            ++k;
-        const int after = P + len; // column of the character after the name
-        const bool ends = after > int(line.size()) || EndsTreeItem(line[after - 1].unicode());
-        if (k > 0 && k <= last + 1 && rec.Pos(k - 1) == FFindTreeState && ends) {
-            const int x = (P - FHorsStartPos) * FCharWidth;
-            if (x <= width)
-                NotXorRect(p, x, row * FLineHeight, x + len * FCharWidth, (row + 1) * FLineHeight,
-                           TreeItemColor);
-        }
-        at = line.indexOf(FFindTreeStr, at + len, Qt::CaseSensitive);
+// The occurrences the structure tree's search counts, and no others.
+void TPHPEdit::PaintTreeItem(QPainter& p, const TStateRec& rec, QStringView line, int row) const {
+    const int len = int(FModel.FFindTreeStr.size());
+    TNameHits hits(&rec, line, FModel.FFindTreeStr, FModel.FFindTreeState);
+    for (int P = hits.Next(); P > 0; P = hits.Next()) {
+        const int x = (P - FHorsStartPos) * FCharWidth;
+        NotXorRect(p, x, row * FLineHeight, x + len * FCharWidth, (row + 1) * FLineHeight,
+                   TreeItemColor);
     }
 }
 

@@ -78,6 +78,19 @@ public:
 
     void SetCursor(int x, int y);
     void SetSelection(TPos from, TPos to);
+
+    // The search operations of the model, each followed by a repaint
+    // (EditSearch.cpp). Parameters in the model's order.
+    bool Find(int findState, const QString& str, bool fromCursor, bool caseSens, bool findForward);
+    int CalcFind(const QString& str, bool fromCursor, bool caseSens, bool findForward) const;
+    int Replace(const QString& str, const QString& replaceText, bool findForward, bool fromCursor,
+                bool caseSens);
+    int ReplaceAll(const QString& str, const QString& replaceText, bool findForward,
+                   bool fromCursor, bool caseSens);
+    QString TextSelectedForFind() const { return FModel.TextSelectedForFind(); }
+    void FindAndSelectAll(const QString& str, TState findState);
+    bool FindFirst(TState findState, const QString& str);
+    int CalcAll(TState findState, const QString& str) const;
     void HideSelection() { FModel.HideSelection(); }
     bool TextSelected() const { return FModel.TextSelected(); }
     void SelectAll();
@@ -151,10 +164,8 @@ public:
     bool FSuspendTree = false;
     TDocMap* FDocMap = nullptr;
     int DCount = 1; // digits of the line count the gutter was sized for
-    // Class View highlight and followed reference, painted over the text.
-    bool FFindTreeItem = false;
-    QString FFindTreeStr;
-    TState FFindTreeState = ScanNull;
+    // Followed reference, painted over the text (the structure tree's
+    // highlight is the model's: FFindTreeItem and its name and state).
     bool FFollowRef = false;
     int FFollowRefLine = -1;
     int FFollowRefPosFrom = 0;
@@ -274,8 +285,7 @@ private:
     // Glyph tables of the text font, plain and bold, built on first paint.
     mutable std::shared_ptr<TCellFonts> FCellFonts;
     const TCellFonts& CellFonts() const;
-    void PaintTreeItem(QPainter& p, const TStateRec& rec, QStringView line, int row,
-                       int width) const;
+    void PaintTreeItem(QPainter& p, const TStateRec& rec, QStringView line, int row) const;
     void PaintBlockEdges(QPainter& p) const;
     void PaintSelection(QPainter& p, int width) const;
     int FNumBoxWidth = 50;

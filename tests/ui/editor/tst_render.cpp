@@ -353,9 +353,7 @@ private slots:
         // are not.
         TViewFixture f(QStringLiteral("<?php\nfoo(1); fooBar(); foo_x; foo"));
         f.ParkCaret();
-        f.Edit->FFindTreeItem = true;
-        f.Edit->FFindTreeStr = QStringLiteral("foo");
-        f.Edit->FFindTreeState = f.Edit->Model().FScanner.GetStatePos(2, 1);
+        f.Edit->FindAndSelectAll(QStringLiteral("foo"), f.Edit->Model().FScanner.GetStatePos(2, 1));
         const QImage img = f.Text();
         const int bottom = f.Y(1) + f.LH() - 1; // below the glyphs
         QCOMPARE(img.pixelColor(f.X(1), bottom), TreeItem);
@@ -366,7 +364,7 @@ private slots:
         QCOMPARE(img.pixelColor(f.X(27), bottom), TreeItem);
 
         // Another state requested: nothing is marked.
-        f.Edit->FFindTreeState = ScanCSSTag;
+        f.Edit->FindAndSelectAll(QStringLiteral("foo"), ScanCSSTag);
         QCOMPARE(f.Text().pixelColor(f.X(1), bottom), White);
     }
 

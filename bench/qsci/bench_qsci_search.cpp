@@ -120,13 +120,22 @@ int main(int argc, char** argv) {
     std::printf("%-28s %8s %8s %8s %8s %8s\n", "case", "hits", "count", "replace", "undo", "redo");
     for (const TCase& c : cases) {
         for (const bool joined : {false, true}) {
+            // A case that takes long is run fewer times: the median of
+            // those runs is shown with their number.
             TTimes t;
-            for (int run = 0; run < runs; ++run)
+            int done = 0;
+            const double start = ThreadCpuMs();
+            while (done < runs && (done == 0 || ThreadCpuMs() - start < 30000)) {
                 RunOnce(joined ? oneLine : text, c, t);
+                ++done;
+            }
             const QString name =
                 QString::fromUtf8(c.Name) + (joined ? QStringLiteral(", one line") : QString());
-            std::printf("%-28s %8ld %8.2f %8.2f %8.2f %8.2f\n", qPrintable(name), t.Hits,
-                        Median(t.Count), Median(t.Replace), Median(t.Undo), Median(t.Redo));
+            const QString note = done < runs ? QStringLiteral("  (%1 runs)").arg(done) : QString();
+            std::printf("%-28s %8ld %8.2f %8.2f %8.2f %8.2f%s\n", qPrintable(name), t.Hits,
+                        Median(t.Count), Median(t.Replace), Median(t.Undo), Median(t.Redo),
+                        qPrintable(note));
+            std::fflush(stdout);
         }
     }
     return 0;

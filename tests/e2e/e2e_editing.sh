@@ -9,17 +9,6 @@ start_x
 DATA="$(cd "$(dirname "$0")/../data/text" && pwd)"
 mkdir -p "$WORK/docs"
 
-# wait_for_bytes FILE EXPECTED [SECONDS]: until FILE holds exactly the bytes
-# of the file EXPECTED.
-wait_for_bytes() {
-    local t="${3:-10}"
-    for _ in $(seq $((t * 10))); do
-        cmp -s "$1" "$2" && return 0
-        sleep 0.1
-    done
-    return 1
-}
-
 # lf_copy SRC DST ENCODING: SRC with every CR LF turned into a bare LF.
 lf_copy() {
     python3 - "$1" "$2" "$3" <<'EOF'

@@ -36,20 +36,10 @@ save("want-found.php", (joined[:second] + "X" + joined[second + len("Northwind")
 EOF
 cmp -s "$doc" "$WORK/want-loaded.php" && fail "the fixture should differ from its saved form"
 
-# wait_for_bytes FILE EXPECTED [SECONDS]: until FILE holds exactly EXPECTED's bytes.
-wait_for_bytes() {
-    local t="${3:-15}"
-    for _ in $(seq $((t * 10))); do
-        cmp -s "$1" "$2" && return 0
-        sleep 0.1
-    done
-    return 1
-}
-
 # save_and_expect WANT WHAT: Ctrl+S in the editor, then the file must be WANT.
 save_and_expect() {
     press "$win" ctrl+s
-    wait_for_bytes "$doc" "$WORK/$1" || {
+    wait_for_bytes "$doc" "$WORK/$1" 15 || {
         cmp "$doc" "$WORK/$1" >&2 || true
         fail "$2"
     }

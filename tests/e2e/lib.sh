@@ -75,3 +75,14 @@ press() {
     xdotool windowfocus --sync "$w" 2>/dev/null || true
     xdotool key --delay 30 "$@"
 }
+
+# wait_for_bytes FILE EXPECTED [SECONDS]: until FILE holds exactly the bytes
+# of the file EXPECTED.
+wait_for_bytes() {
+    local t="${3:-10}"
+    for _ in $(seq $((t * 10))); do
+        cmp -s "$1" "$2" && return 0
+        sleep 0.1
+    done
+    return 1
+}

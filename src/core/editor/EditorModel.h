@@ -266,7 +266,8 @@ public:
     // right at it is found) and a backward one takes only occurrences that
     // end before it; without, the whole text. A state filter other than
     // NoStateFilter, given with caseSens and fromCursor, turns it into the
-    // name search's stepping: only occurrences that pass the name test.
+    // name search's stepping through the occurrences CalcAll counts: forward
+    // the first at or after the caret, backward the last ending before it.
     bool Find(int findState, const QString& str, bool fromCursor, bool caseSens, bool findForward);
     // The non-overlapping occurrences in the range Find would search.
     int CalcFind(const QString& str, bool fromCursor, bool caseSens, bool findForward) const;
@@ -294,8 +295,6 @@ public:
     bool FFindTreeItem = false;
     QString FFindTreeStr;
     TState FFindTreeState = ScanNull;
-    // The scanner's record of line y, or null when there is none yet.
-    const TStateRec* StateRecOf(int y) const;
 
 private:
     TEditHost FNoHost;
@@ -362,6 +361,8 @@ private:
     bool ApplyReplace(const TActionRec& action, TURType urType);
     std::optional<TPos> FindText(const TTextMatcher& matcher, bool fromCursor, bool forward) const;
     std::optional<TPos> FindName(TState state, const QString& name, bool forward) const;
+    // The scanner's record of line y, or null when there is none yet.
+    const TStateRec* StateRecOf(int y) const;
     void SelectHit(TPos at, int length, bool forward);
     void ShiftBlock(bool right);
 };

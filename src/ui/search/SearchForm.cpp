@@ -18,7 +18,10 @@
 #include <QTabWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
+
 #include <QValidator>
+#include <array>
+#include <vector>
 
 namespace quillet {
 
@@ -137,22 +140,53 @@ TOptionRow AddOptions(QWidget* page, QVBoxLayout* layout) {
     return o;
 }
 
-QHBoxLayout* ButtonRow(QVBoxLayout* layout, std::initializer_list<QPushButton*> buttons) {
+// One page: its boxes, each with a label and a paste button, the options,
+// three buttons and the one-panel status bar. Tab goes through them in
+// that order.
+struct TPage {
+    QWidget* Page = nullptr;
+    std::vector<QLineEdit*> Boxes;
+    std::vector<QToolButton*> Paste;
+    TOptionRow Options{};
+    std::array<QPushButton*, 3> Buttons{};
+    QStatusBar* Bar = nullptr;
+    QLabel* Panel = nullptr;
+};
+
+TPage MakePage(QWidget* parent, const QStringList& boxLabels,
+               const std::array<QString, 3>& buttonTexts) {
+    TPage p;
+    p.Page = new QWidget(parent);
+    auto* layout = new QVBoxLayout(p.Page);
+    layout->setContentsMargins(6, 6, 6, 0);
+    auto* boxes = new QGridLayout();
+    for (int i = 0; i < boxLabels.size(); ++i) {
+        p.Boxes.push_back(OneLineEdit(p.Page));
+        p.Paste.push_back(PasteButton(p.Page));
+        boxes->addWidget(new QLabel(boxLabels[i], p.Page), i, 0);
+        boxes->addWidget(p.Boxes.back(), i, 1);
+        boxes->addWidget(p.Paste.back(), i, 2);
+    }
+    layout->addLayout(boxes);
+    p.Options = AddOptions(p.Page, layout);
     auto* row = new QHBoxLayout();
     row->addStretch(1);
-    for (QPushButton* b : buttons)
-        row->addWidget(b);
-    layout->addLayout(row);
-    return row;
-}
-
-void TabOrder(std::initializer_list<QWidget*> chain) {
-    QWidget* prev = nullptr;
-    for (QWidget* w : chain) {
-        if (prev)
-            QWidget::setTabOrder(prev, w);
-        prev = w;
+    for (size_t i = 0; i < p.Buttons.size(); ++i) {
+        p.Buttons[i] = Button(buttonTexts[i], p.Page);
+        row->addWidget(p.Buttons[i]);
     }
+    layout->addLayout(row);
+    layout->addStretch(1);
+    p.Bar = OnePanelBar(p.Page, p.Panel);
+    layout->addWidget(p.Bar);
+
+    std::vector<QWidget*> chain(p.Boxes.cbegin(), p.Boxes.cend());
+    chain.insert(chain.end(), {p.Options.FromCursor, p.Options.CaseSensitive, p.Options.Forward,
+                               p.Options.Backward});
+    chain.insert(chain.end(), p.Buttons.cbegin(), p.Buttons.cend());
+    for (size_t i = 1; i < chain.size(); ++i)
+        QWidget::setTabOrder(chain[i - 1], chain[i]);
+    return p;
 }
 
 QString ClipboardLine() {
@@ -171,8 +205,40 @@ TSearchForm::TSearchForm(QWidget* parent) : QDialog(parent) {
     layout->setContentsMargins(4, 4, 4, 4);
     PageControl = new QTabWidget(this);
     layout->addWidget(PageControl);
-    FindPage = MakeFindPage();
-    ReplacePage = MakeReplacePage();
+    const TPage find =
+        MakePage(this, {QStringLiteral("Find:")},
+                 {QStringLiteral("Find"), QStringLiteral("Calc"), QStringLiteral("Close")});
+    FindPage = find.Page;
+    FindEdit = find.Boxes[0];
+    FInsBtn = find.Paste[0];
+    FindFromCursorBox = find.Options.FromCursor;
+    CaseSensitiveFindBox = find.Options.CaseSensitive;
+    FindForwardRadio = find.Options.Forward;
+    FindBackwardRadio = find.Options.Backward;
+    FindBtn = find.Buttons[0];
+    CalcBtn = find.Buttons[1];
+    CloseFindBtn = find.Buttons[2];
+    FindStatusBar = find.Bar;
+    FFindPanel = find.Panel;
+
+    const TPage replace = MakePage(
+        this, {QStringLiteral("Find:"), QStringLiteral("Replace:")},
+        {QStringLiteral("Replace"), QStringLiteral("Replace All"), QStringLiteral("Close")});
+    ReplacePage = replace.Page;
+    FindReplEdit = replace.Boxes[0];
+    FRInsBtn = replace.Paste[0];
+    ReplaceEdit = replace.Boxes[1];
+    RInsBtn = replace.Paste[1];
+    ReplaceFromCursorBox = replace.Options.FromCursor;
+    CaseSensitiveReplaceBox = replace.Options.CaseSensitive;
+    ReplaceForwardRadio = replace.Options.Forward;
+    ReplaceBackwardRadio = replace.Options.Backward;
+    ReplaceBtn = replace.Buttons[0];
+    ReplaceAllBtn = replace.Buttons[1];
+    CloseReplaceBtn = replace.Buttons[2];
+    ReplaceStatusBar = replace.Bar;
+    FReplacePanel = replace.Panel;
+
     PageControl->addTab(FindPage, FindCaption);
     PageControl->addTab(ReplacePage, ReplaceCaption);
     Mirror();
@@ -187,70 +253,6 @@ TSearchForm::TSearchForm(QWidget* parent) : QDialog(parent) {
     connect(RInsBtn, &QToolButton::clicked, this, &TSearchForm::RInsBtnClick);
     connect(CloseFindBtn, &QPushButton::clicked, this, &QWidget::hide);
     connect(CloseReplaceBtn, &QPushButton::clicked, this, &QWidget::hide);
-}
-
-QWidget* TSearchForm::MakeFindPage() {
-    auto* page = new QWidget(this);
-    auto* layout = new QVBoxLayout(page);
-    layout->setContentsMargins(6, 6, 6, 0);
-    auto* boxes = new QGridLayout();
-    FindEdit = OneLineEdit(page);
-    FInsBtn = PasteButton(page);
-    boxes->addWidget(new QLabel(QStringLiteral("Find:"), page), 0, 0);
-    boxes->addWidget(FindEdit, 0, 1);
-    boxes->addWidget(FInsBtn, 0, 2);
-    layout->addLayout(boxes);
-    const TOptionRow o = AddOptions(page, layout);
-    FindFromCursorBox = o.FromCursor;
-    CaseSensitiveFindBox = o.CaseSensitive;
-    FindForwardRadio = o.Forward;
-    FindBackwardRadio = o.Backward;
-    FindBtn = Button(QStringLiteral("Find"), page);
-    CalcBtn = Button(QStringLiteral("Calc"), page);
-    CloseFindBtn = Button(QStringLiteral("Close"), page);
-    ButtonRow(layout, {FindBtn, CalcBtn, CloseFindBtn});
-    layout->addStretch(1);
-    FindStatusBar = OnePanelBar(page, FFindPanel);
-    layout->addWidget(FindStatusBar);
-
-    TabOrder({FindEdit, FindFromCursorBox, CaseSensitiveFindBox, FindForwardRadio,
-              FindBackwardRadio, FindBtn, CalcBtn, CloseFindBtn});
-    return page;
-}
-
-QWidget* TSearchForm::MakeReplacePage() {
-    auto* page = new QWidget(this);
-    auto* layout = new QVBoxLayout(page);
-    layout->setContentsMargins(6, 6, 6, 0);
-    auto* boxes = new QGridLayout();
-    FindReplEdit = OneLineEdit(page);
-    FRInsBtn = PasteButton(page);
-    ReplaceEdit = OneLineEdit(page);
-    RInsBtn = PasteButton(page);
-    boxes->addWidget(new QLabel(QStringLiteral("Find:"), page), 0, 0);
-    boxes->addWidget(FindReplEdit, 0, 1);
-    boxes->addWidget(FRInsBtn, 0, 2);
-    boxes->addWidget(new QLabel(QStringLiteral("Replace:"), page), 1, 0);
-    boxes->addWidget(ReplaceEdit, 1, 1);
-    boxes->addWidget(RInsBtn, 1, 2);
-    layout->addLayout(boxes);
-    const TOptionRow o = AddOptions(page, layout);
-    ReplaceFromCursorBox = o.FromCursor;
-    CaseSensitiveReplaceBox = o.CaseSensitive;
-    ReplaceForwardRadio = o.Forward;
-    ReplaceBackwardRadio = o.Backward;
-    ReplaceBtn = Button(QStringLiteral("Replace"), page);
-    ReplaceAllBtn = Button(QStringLiteral("Replace All"), page);
-    CloseReplaceBtn = Button(QStringLiteral("Close"), page);
-    ButtonRow(layout, {ReplaceBtn, ReplaceAllBtn, CloseReplaceBtn});
-    layout->addStretch(1);
-    ReplaceStatusBar = OnePanelBar(page, FReplacePanel);
-    layout->addWidget(ReplaceStatusBar);
-
-    TabOrder({FindReplEdit, ReplaceEdit, ReplaceFromCursorBox, CaseSensitiveReplaceBox,
-              ReplaceForwardRadio, ReplaceBackwardRadio, ReplaceBtn, ReplaceAllBtn,
-              CloseReplaceBtn});
-    return page;
 }
 
 // The two pages show one set of options and one search text.

@@ -81,8 +81,6 @@ protected:
 
 private:
     TPHPEdit* Target() const;
-    QWidget* MakeFindPage();
-    QWidget* MakeReplacePage();
     void Mirror();
     QLabel* FFindPanel = nullptr;
     QLabel* FReplacePanel = nullptr;

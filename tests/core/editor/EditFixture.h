@@ -40,6 +40,14 @@ struct TRecordingHost : TEditHost {
     }
 };
 
+// The document's lines, one string each.
+inline QStringList AllLines(const TEditorModel& m) {
+    QStringList lines;
+    for (int y = 0; y < m.GetLineCount(); ++y)
+        lines.append(m.Line(y).toString());
+    return lines;
+}
+
 // The document's lines joined with "|" for one-line comparisons.
 inline QString Lines(const TEditorModel& m) {
     QString s;

@@ -14,13 +14,6 @@ using namespace quillet;
 
 namespace {
 
-QStringList AllLines(const TEditorModel& m) {
-    QStringList lines;
-    for (int y = 0; y < m.GetLineCount(); ++y)
-        lines.append(m.Line(y).toString());
-    return lines;
-}
-
 // The first line that differs, -1 when none does.
 int FirstChangedLine(const QStringList& before, const QStringList& after) {
     const qsizetype n = std::min(before.size(), after.size());

@@ -13,13 +13,6 @@ using namespace quillet;
 
 namespace {
 
-QStringList AllLines(const TEditorModel& m) {
-    QStringList lines;
-    for (int y = 0; y < m.GetLineCount(); ++y)
-        lines.append(m.Line(y).toString());
-    return lines;
-}
-
 QString FoldAZ(QStringView s) {
     QString out = s.toString();
     for (QChar& c : out)

@@ -423,11 +423,8 @@ private slots:
         QVERIFY(yieldedAt >= 25000);
         QCOMPARE(count, 4999);
 
-        QStringList after;
-        for (int y = 0; y < M().GetLineCount(); ++y)
-            after << M().Line(y).toString();
         TEditorModel fresh;
-        fresh.LoadLines(after);
+        fresh.LoadLines(AllLines(M()));
         fresh.FScanner.AssignScanList(WordBoxInit());
         fresh.FScanner.FScanMode = scanner.FScanMode;
         fresh.FScanner.PrepareForLoad();

@@ -30,7 +30,14 @@ struct TCase {
 struct TTimes {
     std::vector<double> Count, Replace, Undo, Redo;
     long Hits = 0;
+    long Replaced = 0; // fewer than Hits when the replace-all ran out of time
 };
+
+// Every change costs QScintilla a count of the characters before it (its
+// accessibility hook turns byte positions into character offsets), so a
+// replace-all of many hits in a large text takes minutes. It stops after
+// this long and the row says how far it came.
+constexpr double ReplaceBudgetMs = 60000;
 
 long Length(QsciScintilla& e) {
     return e.SendScintilla(QsciScintillaBase::SCI_GETTEXTLENGTH);
@@ -64,11 +71,16 @@ void RunOnce(const QString& text, const TCase& c, TTimes& t) {
     SectionStart();
     start = ThreadCpuMs();
     e.SendScintilla(QsciScintillaBase::SCI_BEGINUNDOACTION);
+    long replaced = 0;
     for (long at = SearchFrom(e, 0, c.Text); at >= 0;) {
         e.SendScintilla(QsciScintillaBase::SCI_REPLACETARGET, c.Repl.size(), c.Repl.constData());
+        ++replaced;
+        if (replaced % 256 == 0 && ThreadCpuMs() - start > ReplaceBudgetMs)
+            break;
         at = SearchFrom(e, e.SendScintilla(QsciScintillaBase::SCI_GETTARGETEND), c.Text);
     }
     e.SendScintilla(QsciScintillaBase::SCI_ENDUNDOACTION);
+    t.Replaced = replaced;
     t.Replace.push_back(ThreadCpuMs() - start);
     SectionEnd("qsci replace all");
 
@@ -131,7 +143,9 @@ int main(int argc, char** argv) {
             }
             const QString name =
                 QString::fromUtf8(c.Name) + (joined ? QStringLiteral(", one line") : QString());
-            const QString note = done < runs ? QStringLiteral("  (%1 runs)").arg(done) : QString();
+            QString note = done < runs ? QStringLiteral("  (%1 runs)").arg(done) : QString();
+            if (t.Replaced < t.Hits)
+                note += QStringLiteral("  (replace stopped after %1 hits)").arg(t.Replaced);
             std::printf("%-28s %8ld %8.2f %8.2f %8.2f %8.2f%s\n", qPrintable(name), t.Hits,
                         Median(t.Count), Median(t.Replace), Median(t.Undo), Median(t.Redo),
                         qPrintable(note));

@@ -267,8 +267,11 @@ private slots:
         const TSnapshot doc = Doc();
         QGuiApplication::clipboard()->setText(QStringLiteral("clip"));
         QVERIFY(OpenSearch(true));
-        for (QLineEdit* box : {S()->FindReplEdit, S()->ReplaceEdit}) {
+        for (QLineEdit* box : {S()->FindReplEdit, S()->ReplaceEdit, S()->FindEdit}) {
+            S()->PageControl->setCurrentWidget(box == S()->FindEdit ? S()->FindPage
+                                                                    : S()->ReplacePage);
             box->setFocus();
+            QCOMPARE(QApplication::focusWidget(), box);
             box->setText(QStringLiteral("one"));
             box->selectAll();
             QTest::keyClick(box, Qt::Key_C, Qt::ControlModifier);
@@ -285,11 +288,6 @@ private slots:
             QCOMPARE(box->text(), QStringLiteral("ne"));
             QVERIFY(Doc() == doc);
         }
-        S()->PageControl->setCurrentWidget(S()->FindPage);
-        S()->FindEdit->setFocus();
-        QTest::keyClick(S()->FindEdit, Qt::Key_Z, Qt::ControlModifier);
-        QTest::keyClick(S()->FindEdit, Qt::Key_Delete);
-        QVERIFY(Doc() == doc);
     }
 
     void scannerGateHoldsNoBoxKey() {

@@ -4,7 +4,6 @@
 // on as tabs come and go, the windows that close each other, and a Replace
 // All made inside the yield of a running scan pass.
 #include "core/editor/Search.h"
-#include "core/settings/DataFolder.h"
 #include "core/syntax/KeywordLists.h"
 #include "ui/EditWindow.h"
 #include "ui/ScriptedPrompts.h"
@@ -22,7 +21,6 @@
 #include <QRadioButton>
 #include <QScopeGuard>
 #include <QTabWidget>
-#include <QTemporaryDir>
 #include <QToolButton>
 #include <QtTest>
 
@@ -30,8 +28,6 @@ using namespace quillet;
 
 class TstSearchForm : public QObject, public TEditWindow {
     Q_OBJECT
-
-    QTemporaryDir FData;
 
     TSearchForm* S() const { return FForm->SearchForm; }
 
@@ -65,7 +61,6 @@ class TstSearchForm : public QObject, public TEditWindow {
     }
 
 private slots:
-    void initTestCase() { SetDataFolder(FData.path()); }
     void init() { QVERIFY(Open()); }
     void cleanup() { Close(); }
 

@@ -7,6 +7,7 @@
 #include "core/editor/Position.h"
 #include "core/editor/Undo.h"
 #include "core/syntax/Scanner.h"
+#include "core/syntax/StructureWork.h"
 #include "core/syntax/WordChars.h" // IsCorrectIdent
 #include "core/text/StringList.h"
 
@@ -83,6 +84,9 @@ public:
     // The syntax scanner of these lines. When it runs is the host's choice
     // (TextChanged), since a pass yields to the host's event loop.
     TScanner FScanner{FStringList};
+    // The structure scanner over the records of FScanner, with the tree its
+    // runs fill and their waits; when it runs is the view's choice too.
+    TStructureWork FStructure{FScanner, FStringList};
 
     // ---- The text, read side. A line is lent as a view that stays valid
     // until the next change of the text.

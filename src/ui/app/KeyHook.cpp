@@ -1,5 +1,6 @@
 // The application-wide key handling: every key press of the program passes
 // here before the menu shortcuts and the focused control see it.
+#include "ui/app/ClassView.h"
 #include "ui/app/MainForm.h"
 #include "ui/editor/PHPEdit.h"
 
@@ -26,6 +27,9 @@ bool TMainFormQLT::AppKeyHook(QObject* watched, QKeyEvent* e) {
     if (!FirstStop(w, e))
         return false;
     BeginUserEdit = true;
+    // The structure runs wait for the typing to stop.
+    if (TPHPEdit* active = ActiveEdit())
+        active->ResetStructureWaits();
 
     // The rows below are for keys typed into this window: a key in a dialog
     // (a file name field, say) never edits the document behind it.
@@ -74,6 +78,19 @@ bool TMainFormQLT::AppKeyHook(QObject* watched, QKeyEvent* e) {
     if (mods == Qt::ControlModifier && keypad && (key == Qt::Key_Plus || key == Qt::Key_Minus)) {
         (key == Qt::Key_Plus ? ItZoomIn : ItZoomOut)->trigger();
         return true;
+    }
+    // On an item of the Class View, Left and Right step through its
+    // occurrences and Enter opens it; roots and groups keep the tree's own
+    // collapse and expand.
+    if (w == ClassTreeView && ClassTreeView->SelectedLevel() >= 2) {
+        if (key == Qt::Key_Left || key == Qt::Key_Right) {
+            ClassViewStep(key == Qt::Key_Right);
+            return true;
+        }
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            ClassTreeViewDblClick();
+            return true;
+        }
     }
     return false;
 }

@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QGridLayout>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
 #include <QSplitter>
@@ -78,11 +79,13 @@ TMainFormQLT::TMainFormQLT(const QString& dataFolder, const QStringList& argumen
     auto* editorLayout = new QGridLayout(EditorHost);
     editorLayout->setContentsMargins(0, 0, 0, 0);
     mainLayout->addWidget(EditorHost, 1);
-    // The debug panel joins below the editors, under its splitter.
+    // The left panel beside the editors, and the debug panel below both,
+    // each under its splitter.
+    CreateLeftPanel();
     BottomSplitter = new QSplitter(Qt::Vertical, this);
     BottomSplitter->setObjectName(QStringLiteral("BottomSplitter"));
     BottomSplitter->setChildrenCollapsible(false);
-    BottomSplitter->addWidget(MainPanel);
+    BottomSplitter->addWidget(LeftSplitter);
     setCentralWidget(BottomSplitter);
 
     StatusBar = new TStatusBar(this);
@@ -247,7 +250,6 @@ void TMainFormQLT::CreateMenus() {
     // Not built yet: they stay disabled.
     MarkUnbuilt({
         ItPrint,
-        ItClassView,
         ItFileExplorer,
         quilletHelp,
         langEn,
@@ -334,10 +336,13 @@ bool TMainFormQLT::eventFilter(QObject* watched, QEvent* event) {
         if (ShowEditorPopup(watched, event))
             return true;
         break;
-    case QEvent::MouseButtonPress: {
-        const auto* me = static_cast<QMouseEvent*>(event);
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick: {
+        auto* me = static_cast<QMouseEvent*>(event);
         if (me->button() == Qt::LeftButton || me->button() == Qt::RightButton)
             BeginUserEdit = true;
+        if (RefMouseHook(watched, me))
+            return true;
         break;
     }
     case QEvent::WindowActivate:
@@ -347,6 +352,27 @@ bool TMainFormQLT::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::Resize:
         if (watched == this)
             DebugPanelResize();
+        break;
+    case QEvent::MouseMove:
+        RefMouseHook(watched, static_cast<QMouseEvent*>(event));
+        break;
+    case QEvent::KeyRelease: {
+        const auto* ke = static_cast<QKeyEvent*>(event);
+        if (ke->key() == Qt::Key_Control && !ke->isAutoRepeat() && watched->isWidgetType())
+            RefCtrlRelease();
+        break;
+    }
+    case evFollowLink:
+        if (watched == this) {
+            FollowLink();
+            return true;
+        }
+        break;
+    case evJumpToRef:
+        if (watched == this) {
+            JumpToRef();
+            return true;
+        }
         break;
     case evReopenFile:
         if (watched == this) {

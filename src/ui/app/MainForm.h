@@ -2,6 +2,7 @@
 // documents (one editor and one tab per document).
 #pragma once
 
+#include "core/editor/References.h"
 #include "core/settings/DebuggerSettings.h"
 #include "core/settings/FontTable.h"
 #include "core/settings/History.h"
@@ -23,13 +24,16 @@ class QAction;
 class QKeyEvent;
 class QActionGroup;
 class QMenu;
+class QMouseEvent;
 class QSplitter;
+class QTabWidget;
 class QTimer;
 class QToolBar;
 class QToolButton;
 
 namespace quillet {
 
+class TClassView;
 class TDBGpConfigForm;
 class TDBGpServer;
 class TDBGpWorkspace;
@@ -46,6 +50,11 @@ enum TOwnEvent : int {
     evReopenFile = QEvent::User + 1,
     // Opens the first command-line argument once the window is up.
     evOpenArgument = QEvent::User + 3,
+    // Examines the word under the pointer (Ctrl held) after the editor has
+    // taken the pointer's position.
+    evFollowLink = QEvent::User + 4,
+    // Jumps to the declaration of the link on display (Ctrl and a click).
+    evJumpToRef = QEvent::User + 5,
 };
 
 // The file types of the open and save dialogs, 1-based as the dialogs count.
@@ -158,6 +167,10 @@ public:
     bool AppKeyHook(QObject* watched, QKeyEvent* e);
     // The text area's context menu is the main window's popup menu.
     bool ShowEditorPopup(QObject* watched, QEvent* e);
+    // Ctrl with pointer moves and left presses over the active text area,
+    // and the release of Ctrl; true when the event is swallowed.
+    bool RefMouseHook(QObject* watched, QMouseEvent* e);
+    void RefCtrlRelease();
 
     // Commands, public for the tool buttons, shortcuts and tests.
     QAction *ItNew, *ItOpen, *ItSave, *ItSaveAs, *ItSaveAll, *ItClose, *ItCloseAll, *ItPrint,
@@ -198,6 +211,26 @@ public:
     void ItBlockEdgingClick();
     void ItStyleConfiguratorClick();
     void MainPanelResize();
+
+    // The left panel with the Class View (ClassViewCommands.cpp).
+    QSplitter* LeftSplitter = nullptr;
+    QTabWidget* LeftPanel = nullptr;
+    TClassView* ClassTreeView = nullptr;
+    void ItClassViewClick();
+    // Opens the selected item: its occurrences highlighted, the first one
+    // selected, their count in the status bar.
+    void ClassTreeViewDblClick();
+    // The previous or next occurrence of the selected item (Left, Right).
+    void ClassViewStep(bool forward);
+    // Holds the left panel's width to 150-500 pixels.
+    void LeftPanelResize();
+
+    // Reference navigation (RefNavigation.cpp): RefIdentName, RefX, RefY,
+    // RefIndex, RefDocID, RefObject and RefActivDocID.
+    TReferences Refs;
+    void FollowLink();
+    // The jump to the declaration of the link on display.
+    void JumpToRef();
     // Font, zoom, switches and map of a new editor from the current settings.
     void ApplyViewSettings(TPHPEdit* edit);
 
@@ -250,6 +283,12 @@ private:
     bool SaveForClose(TPHPEdit* edit);
     void CreateFileCommands();
     void CreateSearchCommands();
+    // The left panel, its splitter and the Class View beside MainPanel.
+    void CreateLeftPanel();
+    // The panel and its splitter are shown when a page of theirs is.
+    void ShowLeftPanel();
+    // Takes the link off the active editor and forgets the word.
+    void ClearFollowLink(TPHPEdit* edit);
     // The save dialog for a document without a file; false when cancelled.
     bool SaveNewWithDialog(TPHPEdit* edit);
     void SavedUnder(TPHPEdit* edit, const QString& path);

@@ -1,6 +1,7 @@
 // The View menu's switches, zoom and fonts, and the style configurator
 // command: each applies to every open editor at once, and new editors take
 // the current settings when they are created.
+#include "ui/app/ClassView.h"
 #include "ui/app/MainForm.h"
 #include "ui/app/TabControl.h"
 #include "ui/editor/PHPEdit.h"
@@ -10,6 +11,8 @@
 #include <QActionGroup>
 #include <QEvent>
 #include <QFontDatabase>
+#include <QSplitter>
+#include <QTabWidget>
 
 namespace quillet {
 
@@ -31,6 +34,11 @@ protected:
 private:
     std::function<void()> FOnResize;
 };
+
+// The left panel's width limits and its width at start.
+constexpr int LeftPanelMin = 150;
+constexpr int LeftPanelMax = 500;
+constexpr int LeftPanelWidth = 200;
 
 } // namespace
 
@@ -106,7 +114,9 @@ void TMainFormQLT::ApplyViewSettings(TPHPEdit* edit) {
         TPHPEdit* back = PHPEdits[size_t(docID)];
         TabControl->SelectTab(docID);
         TabControl->Update();
-        back->SetCursor(1, line);
+        // A selection left elsewhere would be replaced by the next key.
+        back->HideSelection();
+        back->SetCursor(1, RefTargetLine(line, back->GetLineCount()));
         back->Update();
         back->ValignWindowIfCursorHide();
         return true;
@@ -187,6 +197,49 @@ void TMainFormQLT::MainPanelResize() {
     for (TPHPEdit* e : PHPEdits)
         if (e)
             e->ScrollRepaint();
+}
+
+void TMainFormQLT::CreateLeftPanel() {
+    LeftSplitter = new QSplitter(Qt::Horizontal, this);
+    LeftSplitter->setObjectName(QStringLiteral("LeftSplitter"));
+    LeftSplitter->setChildrenCollapsible(false);
+    LeftPanel = new QTabWidget(LeftSplitter);
+    LeftPanel->setObjectName(QStringLiteral("LeftPanel"));
+    LeftPanel->setTabPosition(QTabWidget::South);
+    LeftPanel->setDocumentMode(true);
+    LeftPanel->setMinimumWidth(LeftPanelMin);
+    LeftPanel->setMaximumWidth(LeftPanelMax);
+    ClassTreeView = new TClassView(LeftPanel);
+    LeftPanel->addTab(ClassTreeView, QStringLiteral("Class View"));
+    LeftSplitter->addWidget(LeftPanel);
+    LeftSplitter->addWidget(MainPanel);
+    // A wider window widens the text, not the panel.
+    LeftSplitter->setStretchFactor(0, 0);
+    LeftSplitter->setStretchFactor(1, 1);
+    LeftSplitter->setSizes({LeftPanelWidth, std::max(1, width() - LeftPanelWidth)});
+
+    connect(LeftSplitter, &QSplitter::splitterMoved, this, [this] { LeftPanelResize(); });
+    LeftPanel->installEventFilter(new TResizeWatcher(this, [this] { LeftPanelResize(); }));
+    connect(ItClassView, &QAction::triggered, this, &TMainFormQLT::ItClassViewClick);
+    connect(ClassTreeView, &QTreeView::doubleClicked, this, [this] { ClassTreeViewDblClick(); });
+    ShowLeftPanel();
+}
+
+void TMainFormQLT::ShowLeftPanel() {
+    // The file explorer's page is not built yet: the panel follows the
+    // Class View alone.
+    const bool on = ViewSettings.ShowClassView;
+    LeftPanel->setVisible(on);
+    LeftSplitter->handle(1)->setEnabled(on);
+}
+
+void TMainFormQLT::LeftPanelResize() {
+    const int w = LeftPanel->width();
+    if (!LeftPanel->isVisible() || (w >= LeftPanelMin && w <= LeftPanelMax))
+        return;
+    const int total = LeftSplitter->sizes().value(0) + LeftSplitter->sizes().value(1);
+    const int held = std::clamp(w, LeftPanelMin, LeftPanelMax);
+    LeftSplitter->setSizes({held, std::max(0, total - held)});
 }
 
 } // namespace quillet

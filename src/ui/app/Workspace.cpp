@@ -5,6 +5,7 @@
 #include "core/syntax/KeywordLists.h"
 #include "core/text/Errors.h"
 #include "ui/app/Application.h"
+#include "ui/app/ClassView.h"
 #include "ui/app/Prompts.h"
 #include "ui/app/StatusBar.h"
 #include "ui/app/TabControl.h"
@@ -118,6 +119,7 @@ TPHPEdit* TMainFormQLT::CreateEditor() {
 
     // Metrics from the font table, the view switches and the document map.
     ApplyViewSettings(edit);
+    edit->FClassView = ViewSettings.ShowClassView ? ClassTreeView : nullptr;
     edit->CanResize();
 
     edit->AssignMainMenu(EditorCommands(), ViewSettings.ShowSepLine, ViewSettings.ShowBlockEdging);
@@ -243,7 +245,7 @@ void TMainFormQLT::ChoiceTab(TTabControl*, int& tabID) {
     for (TPHPEdit* e : PHPEdits) {
         if (!e)
             continue;
-        e->FSuspendTree = e != edit;
+        e->SetSuspendTree(e != edit);
         if (e != edit)
             e->hide();
     }
@@ -258,9 +260,13 @@ void TMainFormQLT::ChoiceTab(TTabControl*, int& tabID) {
     ActivDocID = tabID;
     SearchForm->PHPEditor = edit;
 
-    // A pass cut short (the tab was left while it ran) goes on now.
+    // A pass cut short (the tab was left while it ran) goes on now; its end
+    // schedules the structure work. Otherwise the tree of this document
+    // replaces the other's after the usual wait.
     if (edit->CurrentScanLineNo() < edit->GetLineCount())
         edit->GoScan();
+    else if (edit->FClassView)
+        edit->StartTreeWait();
 
     // The debugger follows the document: its session's views, or none.
     if (DBGpServer)
@@ -305,6 +311,7 @@ void TMainFormQLT::CloseTab(TTabControl*, int& tabID) {
 
     if (TabControl->GetTabCount() == 1) {
         SetDocCommandsForLastTab();
+        ClassTreeView->ClearItems();
         SearchForm->hide();
         DBGpServer->ClearViews();
     }
@@ -341,9 +348,10 @@ void TMainFormQLT::SetDocCommandsForLastTab() {
 void TMainFormQLT::CloseTimerTab(QTimer* timer) {
     const int id = timer->property("tag").toInt();
     TPHPEdit* edit = PHPEdits[id];
-    // Never while its scan pass runs: the pass ends at its next line once
-    // the editor is terminating, and the next tick finds it done.
-    if (edit && !edit->InScan()) {
+    // Never while its scan pass or a structure run is in progress: both end
+    // at their next line once the editor is terminating, and a later tick
+    // finds them done.
+    if (edit && !edit->InScan() && !edit->InStructureRun()) {
         PHPEdits[id] = nullptr;
         delete edit;
         DocCloseTimer[id] = nullptr;

@@ -73,7 +73,11 @@ TPHPEdit::TPHPEdit(QWidget* parent) : QWidget(parent) {
         if (!FRepaintTimer->isActive())
             FRepaintTimer->start();
     };
-    scanner.FOnPassEnd = [this] { Update(); };
+    scanner.FOnPassEnd = [this] {
+        Update();
+        StructurePassEnd();
+    };
+    InitStructure();
 
     FTextFont = QFont(QStringLiteral("Consolas"));
     FTextFont.setStyleHint(QFont::Monospace);

@@ -19,11 +19,11 @@
 
 class QAction;
 class QTimer;
-class QTreeWidget;
 class QPainter;
 
 namespace quillet {
 
+class TClassView;
 class TEditPaintBox;
 class TGutterBox;
 class TDocMap;
@@ -161,7 +161,6 @@ public:
     bool FIsMainDebugStack = false;
     int FDebugCurLine = -1;
     QString FDebugStatus;
-    bool FSuspendTree = false;
     TDocMap* FDocMap = nullptr;
     int DCount = 1; // digits of the line count the gutter was sized for
     // Followed reference, painted over the text (the structure tree's
@@ -186,7 +185,28 @@ public:
     // document with this ID and put its caret at column 1 of the line; false
     // when that document is gone.
     std::function<bool(int docID, int line)> FOnBackRef;
-    QTreeWidget* FClassView = nullptr;
+
+    // Structure work (EditStructure.cpp). The Class View this editor
+    // publishes its tree to, or none while the view is hidden; the model's
+    // FStructure holds the runs, their waits and FSuspendTree.
+    TClassView* FClassView = nullptr;
+    // Ticks of FTreeTimer and FClassFuncTimer.
+    void ProcTreeTimer();
+    void ProcClassFunc();
+    // The tree is rebuilt after the full wait from now.
+    void StartTreeWait();
+    // The key hook's reset: both waits start again.
+    void ResetStructureWaits() { FModel.FStructure.ResetWaits(); }
+    // A structure run is in progress: the editor must not be destroyed.
+    bool InStructureRun() const { return FModel.FStructure.InRun(); }
+    bool InScanTree() const { return FModel.FStructure.InScanTree(); }
+    void SetSuspendTree(bool on) { FModel.FStructure.FSuspendTree = on; }
+
+    // Reference navigation: the link on display (painted while FFollowRef)
+    // and the jump to a declaration, which leaves the back arrow on the
+    // target line.
+    void SetFollowRef(int Line, int PosFrom, int PosTo, const QString& Ident, bool Move);
+    void RefJumpTo(int X, int Y, int BackDocID, int BackY);
 
     // Children, in the order they are created.
     TEditScrollBar* FVertScrollBar = nullptr;
@@ -272,6 +292,10 @@ private:
     void RepaintAll();
 
     void InitInput();
+    void InitStructure();
+    // The end of a text pass: the name run and, for the shown document
+    // with a Class View, the tree run wait again from now.
+    void StructurePassEnd();
     void MoveCaretKey(int key, Qt::KeyboardModifiers shift);
     // The column and line under a point of the text area, xOffset pixels
     // further right; not limited to the text (the model does that).

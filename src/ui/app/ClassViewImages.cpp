@@ -5,8 +5,8 @@
 #include "ui/app/ClassView.h"
 
 #include <QPainter>
-#include <QPainterPath>
 #include <QPixmap>
+#include <QPolygonF>
 
 namespace quillet {
 
@@ -47,67 +47,37 @@ void Disc(QPainter& p, const QColor& fill, qreal d, const QString& text = QStrin
         Letters(p, QRectF(0, 0, Size, Size), text, Qt::white, 9);
 }
 
+// A closed shape through the given points.
+void Shape(QPainter& p, std::initializer_list<QPointF> points, const QColor& edge,
+           const QColor& fill) {
+    p.setPen(edge);
+    p.setBrush(fill);
+    p.drawPolygon(QPolygonF(QList<QPointF>(points)));
+}
+
 // A box seen from the front with its top and side: classes.
 void Box(QPainter& p, const QColor& fill) {
     const QColor edge = fill.darker(160);
-    QPainterPath top;
-    top.moveTo(2, 5);
-    top.lineTo(5, 2);
-    top.lineTo(14, 2);
-    top.lineTo(11, 5);
-    top.closeSubpath();
-    QPainterPath side;
-    side.moveTo(11, 5);
-    side.lineTo(14, 2);
-    side.lineTo(14, 11);
-    side.lineTo(11, 14);
-    side.closeSubpath();
-    p.setPen(edge);
-    p.setBrush(fill.lighter(130));
-    p.drawPath(top);
-    p.setBrush(fill.darker(115));
-    p.drawPath(side);
-    p.setBrush(fill);
-    p.drawRect(QRectF(2, 5, 9, 9));
+    Shape(p, {{2, 5}, {5, 2}, {14, 2}, {11, 5}}, edge, fill.lighter(130));
+    Shape(p, {{11, 5}, {14, 2}, {14, 11}, {11, 14}}, edge, fill.darker(115));
+    Shape(p, {{2, 5}, {11, 5}, {11, 14}, {2, 14}}, edge, fill);
 }
 
 // A diamond: functions and methods.
 void Diamond(QPainter& p, const QColor& fill) {
-    QPainterPath d;
-    d.moveTo(8, 1);
-    d.lineTo(15, 8);
-    d.lineTo(8, 15);
-    d.lineTo(1, 8);
-    d.closeSubpath();
-    p.setPen(fill.darker(160));
-    p.setBrush(fill);
-    p.drawPath(d);
+    Shape(p, {{8, 1}, {15, 8}, {8, 15}, {1, 8}}, fill.darker(160), fill);
     p.setPen(QPen(fill.lighter(170), 1.5));
     p.drawLine(QPointF(5, 8), QPointF(8, 5));
 }
 
 // A sheet with a folded corner: included and linked files.
 void Sheet(QPainter& p) {
-    QPainterPath s;
-    s.moveTo(3, 1);
-    s.lineTo(10, 1);
-    s.lineTo(13, 4);
-    s.lineTo(13, 15);
-    s.lineTo(3, 15);
-    s.closeSubpath();
-    p.setPen(QColor(0x60, 0x60, 0x60));
-    p.setBrush(Qt::white);
-    p.drawPath(s);
-    p.setBrush(QColor(0xD0, 0xD0, 0xD0));
-    QPainterPath fold;
-    fold.moveTo(10, 1);
-    fold.lineTo(10, 4);
-    fold.lineTo(13, 4);
-    fold.closeSubpath();
-    p.drawPath(fold);
-    p.setPen(QColor(0x40, 0x70, 0xC0));
-    for (int y : {7, 9, 11, 13})
-        p.drawLine(5, y, y == 13 ? 9 : 11, y);
+    const QColor edge(0x60, 0x60, 0x60);
+    Shape(p, {{3, 1}, {10, 1}, {13, 4}, {13, 15}, {3, 15}}, edge, Qt::white);
+    Shape(p, {{10, 1}, {10, 4}, {13, 4}}, edge, QColor(0xD0, 0xD0, 0xD0));
+    // Whole pixels: lines of text, not a blur.
+    for (int y : {6, 8, 10, 12})
+        p.fillRect(QRect(5, y, y == 12 ? 4 : 6, 1), QColor(0x40, 0x70, 0xC0));
 }
 
 // An arrow into a pair of parentheses: calls.

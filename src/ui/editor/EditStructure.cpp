@@ -40,18 +40,22 @@ void TPHPEdit::StartTreeWait() {
     FTreeTimer->start();
 }
 
+namespace {
+
+// Follows a tick's answer on its timer; true when a run is due now.
+bool RunDue(QTimer* timer, TStructureWork::TTick tick) {
+    if (tick == TStructureWork::tkWait)
+        return false;
+    timer->stop();
+    return tick == TStructureWork::tkRun;
+}
+
+} // namespace
+
 void TPHPEdit::ProcTreeTimer() {
     TStructureWork& work = FModel.FStructure;
-    switch (work.TreeTick(FClassView != nullptr)) {
-    case TStructureWork::tkWait:
+    if (!RunDue(FTreeTimer, work.TreeTick(FClassView != nullptr)))
         return;
-    case TStructureWork::tkStop:
-        FTreeTimer->stop();
-        return;
-    case TStructureWork::tkRun:
-        break;
-    }
-    FTreeTimer->stop();
     // The view stays attached while the run is in progress (hiding the
     // Class View detaches only editors that are not in a run).
     if (work.RunTree() && FClassView)
@@ -60,17 +64,8 @@ void TPHPEdit::ProcTreeTimer() {
 }
 
 void TPHPEdit::ProcClassFunc() {
-    switch (FModel.FStructure.ClassFuncTick()) {
-    case TStructureWork::tkWait:
-        return;
-    case TStructureWork::tkStop:
-        FClassFuncTimer->stop();
-        return;
-    case TStructureWork::tkRun:
-        break;
-    }
-    FClassFuncTimer->stop();
-    FModel.FStructure.RunClassFunc();
+    if (RunDue(FClassFuncTimer, FModel.FStructure.ClassFuncTick()))
+        FModel.FStructure.RunClassFunc();
 }
 
 void TPHPEdit::SetFollowRef(int Line, int PosFrom, int PosTo, const QString& Ident, bool Move) {

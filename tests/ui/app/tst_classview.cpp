@@ -56,6 +56,11 @@ const QByteArray ClassFile = "<?php\n"
                              "$cart = new Shop();\n"
                              "total($cart); total(1); total(2);\n";
 
+// A class on line 1 and enough lines after it for a run to yield.
+QByteArray LongFile(const QByteArray& className) {
+    return "<?php\nclass " + className + " {}\n" + QByteArray("$v = 1;\n").repeated(250);
+}
+
 } // namespace
 
 class TstClassView : public QObject {
@@ -247,9 +252,7 @@ private slots:
     // An editor in a run when the view is hidden keeps it and publishes.
     void hideDuringARun() {
         TMainFormQLT w;
-        QByteArray text = "<?php\nclass Late {}\n";
-        text += QByteArray("$v = 1;\n").repeated(250);
-        TPHPEdit* e = Open(w, "long.php", text);
+        TPHPEdit* e = Open(w, "long.php", LongFile("Late"));
         int yields = 0;
         e->Model().FStructure.Scanner().FOnYield = [&] {
             if (yields++ == 0)
@@ -328,9 +331,7 @@ private slots:
     // nothing, so the closed document's names do not come back.
     void closeDuringARun() {
         TMainFormQLT w;
-        QByteArray text = "<?php\nclass Gone {}\n";
-        text += QByteArray("$v = 1;\n").repeated(250);
-        TPHPEdit* e = Open(w, "long.php", text);
+        TPHPEdit* e = Open(w, "long.php", LongFile("Gone"));
         const int id = e->FID();
         Ticks(e, TreeTicks, 0);
         QCOMPARE(Rows(w.ClassTreeView, TT::snPHPClasses), QStringList{"Gone"});

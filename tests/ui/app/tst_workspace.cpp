@@ -283,8 +283,8 @@ private slots:
         QCOMPARE(w.windowTitle(), QStringLiteral("Quillet - untitled 1"));
         QVERIFY(w.PHPEdits[0]->isVisibleTo(&w));
         QVERIFY(!w.PHPEdits[1]->isVisibleTo(&w));
-        QVERIFY(w.PHPEdits[1]->FSuspendTree);
-        QVERIFY(!w.PHPEdits[0]->FSuspendTree);
+        QVERIFY(w.PHPEdits[1]->Model().FStructure.FSuspendTree);
+        QVERIFY(!w.PHPEdits[0]->Model().FStructure.FSuspendTree);
     }
 
     // The window reads the styles from the folder it is given and makes its

@@ -91,13 +91,18 @@ LH=17
 # The tree: PHP, its empty Constants and Variables, Classes, the class.
 # Antialiased glyph edges may happen to have the highlight's colour; the
 # highlight of an occurrence fills whole cells.
+# A machine slowed by the sanitizers may publish the tree late: the keys are
+# tried again for some seconds.
 before=$(highlighted "$WORK/start.png" "$TX" "$TY" 400 300)
-xdotool mousemove 150 $((TY + 150)) click 1
-sleep 0.3
-press "$win" Home Down Down Down Down Return
-sleep 1
-shot opened
-after=$(highlighted "$WORK/opened.png" "$TX" "$TY" 400 300)
+for _ in $(seq 10); do
+    xdotool mousemove 150 $((TY + 150)) click 1
+    sleep 0.3
+    press "$win" Home Down Down Down Down Return
+    sleep 1
+    shot opened
+    after=$(highlighted "$WORK/opened.png" "$TX" "$TY" 400 300)
+    [ "$after" -ge $((before + 200)) ] && break
+done
 [ "$after" -ge $((before + 200)) ] ||
     fail "Enter on the class highlighted nothing ($before pixels before, $after after)"
 # Back to the top of the text: a click into it and Ctrl+Home.

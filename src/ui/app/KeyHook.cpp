@@ -27,13 +27,13 @@ bool TMainFormQLT::AppKeyHook(QObject* watched, QKeyEvent* e) {
     if (!FirstStop(w, e))
         return false;
     BeginUserEdit = true;
+    TPHPEdit* edit = ActiveEdit();
     // The structure runs wait for the typing to stop.
-    if (TPHPEdit* active = ActiveEdit())
-        active->ResetStructureWaits();
+    if (edit)
+        edit->ResetStructureWaits();
 
     // The rows below are for keys typed into this window: a key in a dialog
     // (a file name field, say) never edits the document behind it.
-    TPHPEdit* edit = ActiveEdit();
     if (!edit || w->window() != this)
         return false;
 

@@ -67,6 +67,7 @@ class TstClassView : public QObject {
     Q_OBJECT
 
     QTemporaryDir FDir;
+    QTemporaryDir FData; // the windows' data folder
 
     // A window with the file open and scanned.
     TPHPEdit* Open(TMainFormQLT& w, const QString& name, const QByteArray& bytes) {
@@ -76,7 +77,7 @@ class TstClassView : public QObject {
 
 private slots:
     void skeletonAndPictures() {
-        TMainFormQLT w;
+        TMainFormQLT w(FData.path());
         TClassView* view = w.ClassTreeView;
         QVERIFY(view);
         QCOMPARE(Rows(view, -1), (QStringList{"PHP", "HTML", "JavaScript", "CSS"}));
@@ -102,7 +103,7 @@ private slots:
     }
 
     void leftPanel() {
-        TMainFormQLT w;
+        TMainFormQLT w(FData.path());
         w.resize(900, 500);
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
@@ -122,7 +123,7 @@ private slots:
     }
 
     void runPublishesAfterTheWait() {
-        TMainFormQLT w;
+        TMainFormQLT w(FData.path());
         TPHPEdit* e = Open(w, "shop.php", ClassFile);
         QCOMPARE(e->FClassView, w.ClassTreeView);
         QVERIFY(e->FTreeTimer->isActive());
@@ -143,7 +144,7 @@ private slots:
 
     // Groups keep what the user did with them; items come back collapsed.
     void publishKeepsGroupsAndCollapsesItems() {
-        TMainFormQLT w;
+        TMainFormQLT w(FData.path());
         TPHPEdit* e = Open(w, "shop.php", ClassFile);
         Ticks(e, TreeTicks, 0);
         TClassView* view = w.ClassTreeView;
@@ -163,7 +164,7 @@ private slots:
 
     // Until a run ends the view shows the previous tree.
     void oldTreeShowsDuringARun() {
-        TMainFormQLT w;
+        TMainFormQLT w(FData.path());
         QByteArray text = "<?php\nfunction first() {}\n";
         for (int i = 0; i < 300; ++i)
             text += "$x" + QByteArray::number(i) + " = 1;\n";
@@ -184,7 +185,7 @@ private slots:
     }
 
     void keyResetsTheWaits() {
-        TMainFormQLT w;
+        TMainFormQLT w(FData.path());
         TPHPEdit* e = Open(w, "shop.php", ClassFile);
         Ticks(e, TreeTicks - 1, NameTicks - 1);
         // Any key anywhere in the window, here one that changes nothing.
@@ -200,7 +201,7 @@ private slots:
     // The document left behind stops its tree work; the one chosen starts
     // its wait afresh.
     void tabSwitchMovesTheWait() {
-        TMainFormQLT w;
+        TMainFormQLT w(FData.path());
         TPHPEdit* a = Open(w, "shop.php", ClassFile);
         TPHPEdit* b = Open(w, "other.php", "<?php\nclass Other {}\n");
         Ticks(b, TreeTicks, 0);
@@ -221,7 +222,7 @@ private slots:
     // Hidden, the view is detached and a tick stops without a run; shown
     // again, it is attached and the active document's tree follows.
     void hideAndShow() {
-        TMainFormQLT w;
+        TMainFormQLT w(FData.path());
         w.show();
         TPHPEdit* e = Open(w, "shop.php", ClassFile);
         w.ItClassView->trigger();
@@ -251,7 +252,7 @@ private slots:
 
     // An editor in a run when the view is hidden keeps it and publishes.
     void hideDuringARun() {
-        TMainFormQLT w;
+        TMainFormQLT w(FData.path());
         TPHPEdit* e = Open(w, "long.php", LongFile("Late"));
         int yields = 0;
         e->Model().FStructure.Scanner().FOnYield = [&] {
@@ -267,7 +268,7 @@ private slots:
     }
 
     void enterAndArrowsOnItems() {
-        TMainFormQLT w;
+        TMainFormQLT w(FData.path());
         TPHPEdit* e = Open(w, "shop.php", ClassFile);
         Ticks(e, TreeTicks, 0);
         TClassView* view = w.ClassTreeView;
@@ -313,7 +314,7 @@ private slots:
     }
 
     void lastCloseClearsTheGroups() {
-        TMainFormQLT w;
+        TMainFormQLT w(FData.path());
         TPHPEdit* a = Open(w, "shop.php", ClassFile);
         Open(w, "other.php", "<?php\nclass Other {}\n");
         w.TabControl->SelectTab(a->FID());
@@ -330,7 +331,7 @@ private slots:
     // A close inside a run: the editor outlives the run, which publishes
     // nothing, so the closed document's names do not come back.
     void closeDuringARun() {
-        TMainFormQLT w;
+        TMainFormQLT w(FData.path());
         TPHPEdit* e = Open(w, "long.php", LongFile("Gone"));
         const int id = e->FID();
         Ticks(e, TreeTicks, 0);

@@ -71,6 +71,7 @@ class TstRefNavigation : public QObject {
     Q_OBJECT
 
     QTemporaryDir FDir;
+    QTemporaryDir FData; // the window's data folder
     std::unique_ptr<TMainFormQLT> FForm;
 
     // An open, scanned document whose user lists are collected.
@@ -83,7 +84,7 @@ class TstRefNavigation : public QObject {
 
 private slots:
     void init() {
-        FForm = std::make_unique<TMainFormQLT>();
+        FForm = std::make_unique<TMainFormQLT>(FData.path());
         FForm->resize(900, 600);
         FForm->show();
         QVERIFY(QTest::qWaitForWindowExposed(FForm.get()));

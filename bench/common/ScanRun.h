@@ -6,44 +6,27 @@
 
 #include "bench/common/BenchUtil.h"
 
+#include "core/editor/DocumentScan.h"
 #include "core/syntax/KeywordLists.h"
-#include "core/syntax/Scanner.h"
-#include "core/text/DocumentFile.h"
-#include "core/text/StringList.h"
+#include "core/text/FileTypes.h"
 
 #include <QFileInfo>
 
 namespace quillet::bench {
 
-// A file's mode follows its extension; PHP for anything else, as the corpus
-// holds PHP, JavaScript and CSS.
+// A file's mode follows its extension, as when the editor opens it.
 inline TScanMode ModeOf(const QString& path) {
-    const QString ext = QFileInfo(path).suffix().toLower();
-    if (ext == QLatin1String("js"))
-        return smJS;
-    if (ext == QLatin1String("css"))
-        return smCSS;
-    if (ext == QLatin1String("html") || ext == QLatin1String("htm"))
-        return smHTML;
-    if (ext == QLatin1String("xml"))
-        return smXML;
-    if (ext == QLatin1String("txt"))
-        return smTXT;
-    return smPHP;
+    return ScanModeOfFilter(ExtentionFilter(QStringLiteral(".") + QFileInfo(path).suffix()));
 }
 
-inline double RecordBytesPerLine(const TStateArray& ar) {
-    double bytes = double(ar.size()) * sizeof(TStateRec);
+// The line records with their arrays, and the carried state kept for the
+// lines where the records do not suffice to restart a pass.
+inline double RecordBytesPerLine(const TScanner& scanner) {
+    const TStateArray& ar = scanner.LineStates();
+    double bytes = double(ar.size()) * sizeof(TStateRec) + double(scanner.LineCarry().Bytes());
     for (const TStateRec& r : ar)
         bytes += double(r.BlockBytes());
     return bytes / double(ar.size());
-}
-
-// The editor's set-up of a scanner over freshly loaded lines of path.
-inline void PrepareScanner(TScanner& scanner, const QString& path, const TKeywordLists& lists) {
-    scanner.AssignScanList(lists);
-    scanner.FScanMode = ModeOf(path);
-    scanner.PrepareForLoad();
 }
 
 struct TScanRun {
@@ -56,10 +39,9 @@ inline TScanRun ScanRunOnce(const QString& path, const TKeywordLists& lists) {
     TScanRun r;
     SectionStart();
     const double start = ThreadCpuMs();
-    TStringList lines;
-    LoadDocumentFile(path, lines);
-    TScanner scanner(lines);
-    PrepareScanner(scanner, path, lists);
+    TEditorModel model;
+    LoadDocument(model, path, ModeOf(path), lists);
+    TScanner& scanner = model.FScanner;
     const double loaded = ThreadCpuMs();
     SectionEnd("quillet load");
     SectionStart();
@@ -68,17 +50,16 @@ inline TScanRun ScanRunOnce(const QString& path, const TKeywordLists& lists) {
     SectionEnd("quillet full scan");
     r.LoadScan = scanned - start;
     r.Scan = scanned - loaded;
-    r.BytesPerLine = RecordBytesPerLine(scanner.FLineStateAr);
-    r.Lines = lines.Count();
+    r.BytesPerLine = RecordBytesPerLine(scanner);
+    r.Lines = model.GetLineCount();
 
     // One character typed on line 10: the editor's pass runs from line 9 to
     // the end.
-    if (lines.Count() > 10) {
-        lines[10].insert(0, QLatin1Char('x'));
+    if (r.Lines > 10) {
+        model.InsertTextBlock(QStringLiteral("x"), 10, 1);
         SectionStart();
         const double editStart = ThreadCpuMs();
-        scanner.SetScanStartLine(10);
-        scanner.GoScan();
+        scanner.RescanFrom(10);
         r.Rescan = ThreadCpuMs() - editStart;
         SectionEnd("quillet rescan");
     }

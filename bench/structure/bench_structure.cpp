@@ -29,18 +29,17 @@ struct TStructureRun {
 // it does not show, whose storage is already there.
 TStructureRun RunOnce(const QString& path, const TKeywordLists& lists, TStructureTree& tree) {
     TStructureRun r;
-    TStringList lines;
-    LoadDocumentFile(path, lines);
-    TScanner scanner(lines);
-    PrepareScanner(scanner, path, lists);
+    TEditorModel model;
+    LoadDocument(model, path, ModeOf(path), lists);
+    TScanner& scanner = model.FScanner;
     SectionStart();
     double t = ThreadCpuMs();
     scanner.GoScan();
     r.Scan = ThreadCpuMs() - t;
     SectionEnd("text scan");
 
-    const TStringListLines source(lines);
-    TStructureScanner structure(scanner.FLineStateAr, source);
+    const TModelLines source(model);
+    TStructureScanner structure(scanner.LineStates(), source);
     structure.AssignWordLists(lists);
     // The editor's yield hook, doing nothing here: its call is part of the cost.
     structure.FOnYield = [] {};
@@ -56,7 +55,7 @@ TStructureRun RunOnce(const QString& path, const TKeywordLists& lists, TStructur
     r.Names = ThreadCpuMs() - t;
     SectionEnd("ScanClassFunc");
 
-    r.Lines = lines.Count();
+    r.Lines = model.GetLineCount();
     r.Nodes = tree.Count();
     r.Classes = structure.FPHPUserClassList.Count();
     r.Functions = structure.FPHPUserFuncList.Count();

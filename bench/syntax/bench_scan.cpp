@@ -5,8 +5,8 @@
 // which a loaded machine disturbs far less than the wall clock.
 //
 // Usage: bench_scan [--runs N] FILE... | @LIST
-// A file's mode follows its extension (.js, .css, .html/.htm, .xml, .txt;
-// PHP otherwise). @LIST reads the file names from LIST, one per line, as
+// A file's mode follows its extension, as when the editor opens it. @LIST
+// reads the file names from LIST, one per line, as
 // bench/syntax/make-corpus.sh writes it.
 #include "bench/common/ScanRun.h"
 

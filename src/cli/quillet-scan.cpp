@@ -2,47 +2,45 @@
 // records and brace blocks of one full pass, for debugging the scanner and
 // for comparing its results between versions.
 //
-//   quillet-scan [--time] [--tree] --mode php|html|js|css|xml|txt FILE
+//   quillet-scan [--time] [--tree] [--rescan-from L]
+//                --mode php|html|js|css|xml|txt FILE
 //
 // Standard output gets one line per record (0 to the line count):
 //   <i> TAB <J0>:<Pos0>,...,<JMax>:<PosMax> TAB <LevelPHP> TAB <LevelJS>
-// then "B php ..." and "B js ..." for every valid brace block. With --tree
-// it gets instead the structure tree after one whole ScanTree run, one line
-// per node in pre-order (TStructureTree::Dump), then "C TAB line TAB name"
-// for every declared class, interface and trait and "F TAB line TAB name"
-// for every declared function, in the sorted order of the user lists. With
-// --time the load and scan times go to standard error.
+// then "B php ..." and "B js ..." for every valid brace block. With
+// --rescan-from the full pass is followed by the rescan that a keystroke on
+// line L (0-based) starts, the text left as it is, and the records after it
+// are printed; they must equal those of the full pass. With --tree it gets
+// instead the structure tree after one whole ScanTree run, one line per node
+// in pre-order (TStructureTree::Dump), then "C TAB line TAB name" for every
+// declared class, interface and trait and "F TAB line TAB name" for every
+// declared function, in the sorted order of the user lists. With --time the
+// load and scan times go to standard error.
+#include "core/editor/DocumentScan.h"
 #include "core/syntax/KeywordLists.h"
-#include "core/syntax/Scanner.h"
 #include "core/syntax/StructureScanner.h"
-#include "core/text/DocumentFile.h"
 #include "core/text/Errors.h"
-#include "core/text/StringList.h"
+#include "core/text/FileTypes.h"
 
 #include <QCoreApplication>
 
 #include <chrono>
 #include <cstdio>
-#include <string>
 
 using namespace quillet;
 
 namespace {
 
 constexpr const char* kUsage =
-    "usage: quillet-scan [--time] [--tree] --mode php|html|js|css|xml|txt FILE\n"
+    "usage: quillet-scan [--time] [--tree] [--rescan-from L] --mode php|html|js|css|xml|txt "
+    "FILE\n"
     "Prints the scanner's line records and brace blocks of FILE, or with --tree\n"
     "its structure tree and declared PHP classes and functions.\n";
 
 bool ParseMode(const QString& name, TScanMode& mode) {
-    static const struct {
-        const char* Name;
-        TScanMode Mode;
-    } modes[] = {{"php", smPHP}, {"html", smHTML}, {"js", smJS},
-                 {"css", smCSS}, {"xml", smXML},   {"txt", smTXT}};
-    for (const auto& m : modes)
-        if (name == QLatin1String(m.Name)) {
-            mode = m.Mode;
+    for (int m = smPHP; m <= smTXT; ++m)
+        if (name == ScanModeName(TScanMode(m))) {
+            mode = TScanMode(m);
             return true;
         }
     return false;
@@ -51,46 +49,6 @@ bool ParseMode(const QString& name, TScanMode& mode) {
 int Fail(const QString& message) {
     std::fprintf(stderr, "quillet-scan: %s\n%s", qPrintable(message), kUsage);
     return 2;
-}
-
-void AppendInt(std::string& out, long long v) {
-    char buf[24];
-    const int n = std::snprintf(buf, sizeof buf, "%lld", v);
-    out.append(buf, size_t(n));
-}
-
-// The records are written through one buffer: a 5 MB line has millions of
-// entries, and a QString per entry would cost more than the scan.
-void WriteRecords(const TScanner& s, std::FILE* f) {
-    std::string out;
-    out.reserve(1 << 16);
-    for (int i = 0; i < int(s.FLineStateAr.size()); ++i) {
-        const TStateRec& r = s.FLineStateAr[size_t(i)];
-        AppendInt(out, i);
-        out += '\t';
-        // A record the pass never reached has no entries to print.
-        if (r.Capacity() > 0)
-            for (int k = 0; k <= r.Max; ++k) {
-                if (k > 0)
-                    out += ',';
-                AppendInt(out, r.J(k));
-                out += ':';
-                AppendInt(out, int(r.Pos(k)));
-            }
-        out += '\t';
-        AppendInt(out, r.LevelPHP);
-        out += '\t';
-        AppendInt(out, r.LevelJS);
-        out += '\n';
-        if (out.size() > (1 << 16)) {
-            std::fwrite(out.data(), 1, out.size(), f);
-            out.clear();
-        }
-    }
-    out +=
-        DumpCurlBlocks(s.FCurlBlockArrayPHP, s.FNewCurlPosPHP, QStringLiteral("php")).toStdString();
-    out += DumpCurlBlocks(s.FCurlBlockArrayJS, s.FNewCurlPosJS, QStringLiteral("js")).toStdString();
-    std::fwrite(out.data(), 1, out.size(), f);
 }
 
 double MsSince(std::chrono::steady_clock::time_point t) {
@@ -104,6 +62,7 @@ int main(int argc, char** argv) {
     const QStringList args = app.arguments().mid(1);
     bool time = false, haveMode = false, tree = false;
     TScanMode mode = smPHP;
+    int rescanFrom = -1;
     QString file;
     for (int i = 0; i < args.size(); ++i) {
         const QString& a = args[i];
@@ -120,6 +79,13 @@ int main(int argc, char** argv) {
             if (!ParseMode(args[++i], mode))
                 return Fail(QStringLiteral("unknown mode \"%1\"").arg(args[i]));
             haveMode = true;
+        } else if (a == QLatin1String("--rescan-from")) {
+            if (i + 1 >= args.size())
+                return Fail(QStringLiteral("--rescan-from needs a line number"));
+            bool ok = false;
+            rescanFrom = args[++i].toInt(&ok);
+            if (!ok || rescanFrom < 0)
+                return Fail(QStringLiteral("bad line number \"%1\"").arg(args[i]));
         } else if (a.startsWith(QLatin1Char('-')) && a != QLatin1String("-")) {
             return Fail(QStringLiteral("unknown option \"%1\"").arg(a));
         } else if (!file.isEmpty()) {
@@ -137,30 +103,37 @@ int main(int argc, char** argv) {
     const TKeywordLists& lists = WordBoxInit();
     const double wordsMs = MsSince(start);
 
-    TStringList lines;
+    TEditorModel model;
     const auto loadStart = std::chrono::steady_clock::now();
     try {
-        LoadDocumentFile(file, lines);
+        LoadDocument(model, file, mode, lists);
     } catch (const EError& e) {
         std::fprintf(stderr, "quillet-scan: %s\n", qPrintable(e.Message()));
         return 1;
     }
     const double loadMs = MsSince(loadStart);
+    const int lineCount = model.GetLineCount();
+    if (rescanFrom >= lineCount)
+        return Fail(QStringLiteral("--rescan-from %1 is past the last line (%2)")
+                        .arg(rescanFrom)
+                        .arg(lineCount - 1));
 
-    // A fresh editor's state, as after opening the file.
-    TScanner scanner(lines);
-    scanner.AssignScanList(lists);
-    scanner.FScanMode = mode;
-    scanner.PrepareForLoad();
+    TScanner& scanner = model.FScanner;
     const auto scanStart = std::chrono::steady_clock::now();
     scanner.GoScan();
     const double scanMs = MsSince(scanStart);
+    double rescanMs = -1;
+    if (rescanFrom >= 0) {
+        const auto rescanStart = std::chrono::steady_clock::now();
+        scanner.RescanFrom(rescanFrom);
+        rescanMs = MsSince(rescanStart);
+    }
 
     if (tree) {
         // One whole run of each, as the editor's timers start them after
         // the pass.
-        const TStringListLines source(lines);
-        TStructureScanner structure(scanner.FLineStateAr, source);
+        const TModelLines source(model);
+        TStructureScanner structure(scanner.LineStates(), source);
         structure.AssignWordLists(lists);
         TStructureTree nodes;
         const auto treeStart = std::chrono::steady_clock::now();
@@ -176,14 +149,20 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "tree: %.2f ms\nclass and function names: %.2f ms\n", treeMs,
                          namesMs);
     } else {
-        WriteRecords(scanner, stdout);
+        scanner.Dump(dfTable, [](std::string_view piece) {
+            std::fwrite(piece.data(), 1, piece.size(), stdout);
+        });
     }
     if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
         std::fprintf(stderr, "quillet-scan: cannot write the output\n");
         return 1;
     }
-    if (time)
-        std::fprintf(stderr, "word lists: %.2f ms\nload: %.2f ms\nscan: %.2f ms\nlines: %d\n",
-                     wordsMs, loadMs, scanMs, lines.Count());
+    if (time) {
+        std::fprintf(stderr, "word lists: %.2f ms\nload: %.2f ms\nscan: %.2f ms\n", wordsMs, loadMs,
+                     scanMs);
+        if (rescanMs >= 0)
+            std::fprintf(stderr, "rescan: %.2f ms\n", rescanMs);
+        std::fprintf(stderr, "lines: %d\n", lineCount);
+    }
     return 0;
 }

@@ -1,123 +1,113 @@
 // libFuzzer target for the scanner: any text, in every scan mode, scans
-// without a crash, leaves records that fit the text, and an incremental
-// rescan after an edit equals a fresh full scan.
-#include "core/syntax/Scanner.h"
+// without a crash and leaves records that fit the text; after an edit the
+// rescan from the line above it, as the editor runs it, gives exactly the
+// records and blocks of a fresh pass over the new text. Sometimes a second
+// edit comes inside a yield of that rescan and moves the running pass back,
+// as typing during a long pass does.
+//
+// Input: 8 bytes of header, then the document's bytes.
+//   [0] scan mode   [1..3] first edit   [4] yield of the second edit (0:
+//   none)   [5..7] second edit
+// An edit is: the line, the column (both as fractions of 256) and what to
+// do (insert one of a few snippets, or delete up to a few lines).
+#include "core/editor/DocumentScan.h"
 #include "core/text/DocumentFile.h"
 
 #include <cstdio>
 #include <cstdlib>
-#include <string>
 
 using namespace quillet;
 
 namespace {
 
-// Records and levels of every line, then the brace blocks. The end of a
-// block that is still open carries no meaning (a block reopened by a
-// rescan keeps its old end), so it is left out.
-QString Comparable(const TScanner& s) {
-    QString out;
-    for (int i = 0; i < int(s.FLineStateAr.size()); ++i) {
-        const TStateRec& r = s.FLineStateAr[size_t(i)];
-        out += QStringLiteral("%1: %2 | %3 %4\n")
-                   .arg(i)
-                   .arg(DumpStateRec(r))
-                   .arg(r.LevelPHP)
-                   .arg(r.LevelJS);
+constexpr size_t kHeader = 8;
+
+const char* const kSnippets[] = {
+    "<?php /* \"'{", "?>",     "\r\n", "<script>", "</script>",  "<style>", "<!--", "-->",
+    "<!DOCTYPE ",    "'",      "\"",   "{",        "}",          "$a",      "<p ",  "x",
+    "<?php\r\n",     "\r\n?>", "/*",   "*/",       "<a href=\"", "//",      ">",    "<?=",
+};
+constexpr int kSnippetCount = int(sizeof kSnippets / sizeof kSnippets[0]);
+
+// Applies an edit; returns the first line it changed.
+int Edit(TEditorModel& model, const uint8_t* e) {
+    const int y = e[0] * model.GetLineCount() / 256;
+    const int x = 1 + e[1] * (int(model.Line(y).size()) + 1) / 256;
+    const int what = e[2] % (kSnippetCount + 4);
+    if (what < kSnippetCount) {
+        model.InsertTextBlock(QString::fromLatin1(kSnippets[what]), y, x);
+    } else {
+        // Up to three lines, to a column of the last one.
+        const int y2 = std::min(model.GetLineCount() - 1, y + what - kSnippetCount);
+        model.DeleteTextBlock(TPos{x, y}, TPos{1 + e[1] % 7, y2});
     }
-    TCurlBlockArray php = s.FCurlBlockArrayPHP, js = s.FCurlBlockArrayJS;
-    for (TCurlBlockArray* arr : {&php, &js})
-        for (TCurlBlockRec& b : *arr)
-            if (!b.Visit)
-                b.BEnd = {0, 0};
-    out += DumpCurlBlocks(php, s.FNewCurlPosPHP, QStringLiteral("php"));
-    out += DumpCurlBlocks(js, s.FNewCurlPosJS, QStringLiteral("js"));
-    return out;
+    return y;
 }
 
-// What a fresh pass carries into line `line` besides the records: the
-// state to return to after "?>", the word still being collected (a word is
-// not flushed by an HTML comment or declaration and may wait over many
-// lines) and whether the last character is read again.
-struct TCarried {
-    TState ReturnState = ScanNull;
-    std::u16string CurWord;
-    bool Next = true;
-};
+// A fresh pass over the same lines, as a new editor makes it.
+QString FreshDump(const TEditorModel& model, TScanMode mode, const TKeywordLists& words) {
+    QStringList items;
+    for (int y = 0; y < model.GetLineCount(); ++y)
+        items << QStringView(model.Line(y)).toString();
+    TStringList lines;
+    lines.SetItems(items);
+    TScanner fresh(lines);
+    fresh.AssignScanList(words);
+    fresh.SetScanMode(mode);
+    fresh.PrepareForLoad();
+    fresh.GoScan();
+    return fresh.Dump(dfTable);
+}
 
-TCarried CarriedByFreshPassInto(const TStringList& lines, TScanMode mode, int line,
-                                const TKeywordLists& words) {
-    TScanner prefix(lines);
-    prefix.AssignScanList(words);
-    prefix.FScanMode = mode;
-    prefix.PrepareForLoad();
-    // A yield after every line; the first one at `line` ends the pass there.
-    prefix.FPerProcessMessages = 1;
-    prefix.FOnYield = [&] {
-        if (prefix.CurrentScanLineNo() >= line)
-            prefix.Terminate();
-    };
-    if (line > 0)
-        prefix.GoScan();
-    return {prefix.ReturnState, prefix.CurWord, prefix.Next};
+[[noreturn]] void Fail(const char* what, const QString& detail) {
+    std::fprintf(stderr, "%s\n%s\n", what, qPrintable(detail));
+    std::abort();
 }
 
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size) {
-    if (Size < 1)
+    if (Size < kHeader)
         return 0;
     const TScanMode mode = TScanMode(Data[0] % 6);
-    TStringList lines;
-    LoadDocumentBuffer(QByteArray(reinterpret_cast<const char*>(Data + 1), qsizetype(Size - 1)),
-                       lines);
     static const TKeywordLists& words = WordBoxInit();
 
-    TScanner scanner(lines);
-    scanner.AssignScanList(words);
-    scanner.FScanMode = mode;
-    scanner.PrepareForLoad();
+    TEditorModel model;
+    LoadDocumentBytes(
+        model, QByteArray(reinterpret_cast<const char*>(Data + kHeader), qsizetype(Size - kHeader)),
+        mode, words);
+    TScanner& scanner = model.FScanner;
     scanner.GoScan();
-    if (!scanner.checkInvariants().isEmpty())
-        std::abort();
+    if (const QString fault = scanner.checkInvariants(); !fault.isEmpty())
+        Fail("records after the first pass", fault);
 
-    // Edit the middle line and rescan from it; the pass starts one line up.
-    const int y = lines.Count() / 2;
-    lines[y].insert(lines[y].size() / 2, QStringLiteral("<?php /* \"'{"));
-    scanner.SetLineCount(lines.Count());
-    scanner.SetScanStartLine(y);
-    // A pass that starts at a line restores the colours, levels and brace
-    // blocks from the records, but the rules also carry state that no
-    // record holds: ReturnState stays as the previous pass left it (after a
-    // full pass, as at the end of the text) and the start of a pass empties
-    // CurWord. Where the fresh pass had something else there, the two scans
-    // rightly differ (an "?>" returns elsewhere, a pending word is flushed
-    // or not). So the rescan starts with the fresh pass's carried values,
-    // and all the rest must come out equal. GoScan of a pass that is not
-    // running is ResetScaner and ScanText; the values go in between.
-    const TCarried carried = CarriedByFreshPassInto(lines, mode, scanner.FScanFromLine, words);
-    scanner.ReturnState = carried.ReturnState;
-    scanner.ResetScaner(scanner.FScanFromLine);
-    scanner.CurWord = carried.CurWord;
-    scanner.Next = carried.Next;
-    scanner.ScanText(scanner.FLineStateAr);
+    // A yield after every line, so that short texts have yields too.
+    scanner.SetPerProcessMessages(1);
+    int yields = 0;
+    scanner.FOnYield = [&] {
+        if (++yields != Data[4])
+            return;
+        const int y = Edit(model, Data + 5);
+        scanner.RescanFrom(y);
+    };
+    scanner.RescanFrom(Edit(model, Data + 1));
+    if (const QString fault = scanner.checkInvariants(); !fault.isEmpty())
+        Fail("records after the rescan", fault);
 
-    TScanner fresh(lines);
-    fresh.AssignScanList(words);
-    fresh.FScanMode = mode;
-    fresh.PrepareForLoad();
-    fresh.GoScan();
-    const QString a = Comparable(scanner), b = Comparable(fresh);
-    if (a != b) {
-        // Say where they part, so a crash file is a readable report.
-        const QStringList la = a.split(u'\n'), lb = b.split(u'\n');
-        for (int i = 0; i < std::min(la.size(), lb.size()); ++i)
-            if (la[i] != lb[i]) {
-                fprintf(stderr, "mode %d, edit on line %d\nincremental: %s\nfresh:       %s\n",
-                        int(mode), y, qPrintable(la[i]), qPrintable(lb[i]));
-                break;
-            }
-        std::abort();
+    const QString incremental = scanner.Dump(dfTable);
+    const QString fresh = FreshDump(model, mode, words);
+    if (incremental != fresh) {
+        // Say where they part, so that a crash file is a readable report.
+        const QStringList a = incremental.split(u'\n'), b = fresh.split(u'\n');
+        for (qsizetype i = 0; i < std::min(a.size(), b.size()); ++i)
+            if (a[i] != b[i])
+                Fail("rescan and fresh pass differ",
+                     QStringLiteral("mode %1, second edit at yield %2\nincremental: %3\nfresh: "
+                                    "      %4")
+                         .arg(int(mode))
+                         .arg(Data[4])
+                         .arg(a[i], b[i]));
+        Fail("rescan and fresh pass differ in length", QString());
     }
     return 0;
 }

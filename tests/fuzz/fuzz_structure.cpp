@@ -59,12 +59,12 @@ void CheckList(const TUserNameList& list, int lines) {
 void RunMode(TStringList& lines, TScanMode mode, const TKeywordLists& words) {
     TScanner scanner(lines);
     scanner.AssignScanList(words);
-    scanner.FScanMode = mode;
+    scanner.SetScanMode(mode);
     scanner.PrepareForLoad();
     scanner.GoScan();
 
     const TStringListLines source(lines);
-    TStructureScanner structure(scanner.FLineStateAr, source);
+    TStructureScanner structure(scanner.LineStates(), source);
     structure.AssignWordLists(words);
     structure.FPassGeneration = [&] { return scanner.PassGeneration(); };
     TStructureTree tree;
@@ -82,7 +82,7 @@ void RunMode(TStringList& lines, TScanMode mode, const TKeywordLists& words) {
     structure.ResetTreeScaner();
     structure.ScanTree(again);
     Check(again.Dump() == tree.Dump(), "yields changed the tree");
-    const int walked = int(scanner.FLineStateAr.size()) - 1;
+    const int walked = int(scanner.LineStates().size()) - 1;
     Check(yields == walked, "one yield per line");
     if (walked < 1)
         return;

@@ -36,16 +36,18 @@ void RescanCurlBlocks(TCurlBlockArray& arr, int& NewCurlPos, int S) {
             arr[i].Visit = false;
 }
 
-QString DumpCurlBlocks(const TCurlBlockArray& arr, int NewCurlPos, const QString& kind) {
+QString DumpCurlBlocks(const TCurlBlockArray& arr, int NewCurlPos, const QString& kind,
+                       bool openEndsAsZero) {
     QString out;
     for (int i = 0; i < NewCurlPos; ++i) {
         const TCurlBlockRec& b = arr[i];
+        const TPoint end = openEndsAsZero && !b.Visit ? TPoint{} : b.BEnd;
         out += QStringLiteral("B %1 %2 %3 %4 %5 %6 %7\n")
                    .arg(kind)
                    .arg(b.BBegin.X)
                    .arg(b.BBegin.Y)
-                   .arg(b.BEnd.X)
-                   .arg(b.BEnd.Y)
+                   .arg(end.X)
+                   .arg(end.Y)
                    .arg(b.Level)
                    .arg(b.Visit ? 1 : 0);
     }

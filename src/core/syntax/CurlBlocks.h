@@ -33,7 +33,10 @@ void AddCurl(TCurlBlockArray& arr, int& NewCurlPos, int X, int Y, int Level, int
 void RescanCurlBlocks(TCurlBlockArray& arr, int& NewCurlPos, int S);
 
 // "B <kind> <BBegin.X> <BBegin.Y> <BEnd.X> <BEnd.Y> <Level> <Visit 0/1>" per
-// valid block, one per line.
-QString DumpCurlBlocks(const TCurlBlockArray& arr, int NewCurlPos, const QString& kind);
+// valid block, one per line. A reopened block keeps its old end; with
+// openEndsAsZero every open block's end is written as 0 0, as a block that
+// was never closed has it.
+QString DumpCurlBlocks(const TCurlBlockArray& arr, int NewCurlPos, const QString& kind,
+                       bool openEndsAsZero = false);
 
 } // namespace quillet

@@ -46,7 +46,9 @@ bool TScanner::EnterPHP(int p) {
         break;
     }
     Mark(ScanPHPTag, p);
-    ReturnState = State;
+    // Plain text is returned to as from nowhere, so a PHP block entered from
+    // plain text (most of them) leaves nothing for the carry table.
+    ReturnState = State == ScanNormal ? ScanNull : State;
     State = ScanPHP;
     Mark(ScanPHP, p + len);
     gi = p + len;

@@ -11,23 +11,6 @@ namespace quillet {
 
 namespace {
 
-bool Handles(TScanMode mode, TState s) {
-    switch (mode) {
-    case smPHP:
-        return true;
-    case smHTML:
-        return s < ScanPHP || s > ScanVar;
-    case smJS:
-        return s == ScanJSBody || (s >= ScanJSComment && s <= ScanLineJSComment);
-    case smCSS:
-        return s == ScanCSSBody || s == ScanCSSComment;
-    case smXML:
-        return s == ScanNormal || s == ScanOpenHTML || (s >= ScanCloseHTML && s <= ScanHTMLHeader);
-    default:
-        return false;
-    }
-}
-
 inline bool IsPHPWordChar(char16_t c) {
     return !IsWordDelimiter(c) || c == u':' || c == u'\\' || c == u'-';
 }
@@ -38,7 +21,7 @@ int TScanner::SkipInert(int p) {
     const char16_t* s = reinterpret_cast<const char16_t*>(FLine) - 1; // s[col]
     const int end = FLineLen;
     int q = p;
-    if (!Handles(FScanMode, State))
+    if (!ModeHandles(FScanMode, State))
         return end + 1;
     auto until = [&](auto stop) {
         while (q <= end && !stop(s[q]))

@@ -72,6 +72,26 @@ enum TState : std::uint8_t {
 };
 constexpr int StateCount = 53;
 
+// Whether the character loop of a scan mode reads characters in running
+// state s; in any other state they pass unread (a PHP state in an HTML
+// document, anything in a text document).
+inline bool ModeHandles(TScanMode mode, TState s) {
+    switch (mode) {
+    case smPHP:
+        return true;
+    case smHTML:
+        return s < ScanPHP || s > ScanVar;
+    case smJS:
+        return s == ScanJSBody || (s >= ScanJSComment && s <= ScanLineJSComment);
+    case smCSS:
+        return s == ScanCSSBody || s == ScanCSSComment;
+    case smXML:
+        return s == ScanNormal || s == ScanOpenHTML || (s >= ScanCloseHTML && s <= ScanHTMLHeader);
+    default:
+        return false;
+    }
+}
+
 // The name of a state without its "Scan" prefix ("PHPTag"), as the readable
 // dumps print it; StateFromName() is its inverse (ScanNull for unknown names).
 const char* StateName(TState s);

@@ -42,7 +42,9 @@ void TScanner::AssignScanList(const TKeywordLists& l) {
 }
 
 void TScanner::SetLineCount(int count) {
-    FLineStateAr.resize(std::max(0, count) + 1);
+    count = std::max(0, count);
+    FLineStateAr.resize(size_t(count) + 1);
+    FLineCarry.TruncateAfter(count);
 }
 
 void TScanner::PrepareForLoad() {
@@ -51,6 +53,7 @@ void TScanner::PrepareForLoad() {
         r.EnsureEntry(0);
         r.Max = 0;
     }
+    FLineCarry.Clear();
     FScanFromLine = 0;
 }
 
@@ -74,21 +77,24 @@ void TScanner::ResetScaner(int StartLine) {
     FLine = nullptr;
     FLineLen = 0;
     gSLen = 0;
-    CurWord.clear();
     LinePos = 0;
     LineNo = StartLine;
     // Stops a structure run in progress: its records are about to change.
     ++FPassGeneration;
     gi = 2;
-    Next = true;
-    FFirstVarChar = false;
 
+    // Whatever a redirected pass was carrying belongs to the line it was
+    // interrupted at. The start line gets what the last pass carried into
+    // it: the state and levels from the record above, the rest from the
+    // carry table or the defaults (copied from a constant, so that the word
+    // keeps its room).
+    static const TScanCarry kStart;
+    const TState running = State;
+    static_cast<TScanCarry&>(*this) = kStart;
+    State = running;
     if (StartLine > 0) {
         FLevelPHP = FLineStateAr[StartLine - 1].LevelPHP;
         FLevelJS = FLineStateAr[StartLine - 1].LevelJS;
-    } else {
-        FLevelPHP = 0;
-        FLevelJS = 0;
     }
     RescanCurlBlocksPHP(StartLine);
     RescanCurlBlocksJS(StartLine);
@@ -107,12 +113,15 @@ void TScanner::ResetScaner(int StartLine) {
             if (prev.Capacity() > 0)
                 State = prev.Pos(0);
         }
+        if (const TScanCarry* carried = FLineCarry.Find(StartLine))
+            static_cast<TScanCarry&>(*this) = *carried;
     }
+    FLineCarry.TruncateAfter(StartLine);
     Mark(State, 1);
 }
 
 void TScanner::ScanText(TStateArray& StateAr) {
-    InScan = true;
+    FInScan = true;
     while (LineNo < FLines.Count() && !FTerminate) {
         if (int(StateAr.size()) < FLines.Count() + 1)
             StateAr.resize(FLines.Count() + 1);
@@ -136,15 +145,17 @@ void TScanner::ScanText(TStateArray& StateAr) {
                 ++gi;
             if (c == u'\n' && LineNo < int(StateAr.size()) - 1) {
                 TStateRec& rec = StateAr[LineNo];
-                if (FScanMode == smPHP)
-                    rec.LevelPHP = FLevelPHP;
-                if (FScanMode == smPHP || FScanMode == smHTML || FScanMode == smJS)
-                    rec.LevelJS = FLevelJS;
+                // A mode that counts no braces of a kind stores its level
+                // 0, not what a pass in another mode left there.
+                rec.LevelPHP = FLevelPHP;
+                rec.LevelJS = FLevelJS;
                 AddState(StateAr, LineNo, State, LinePos, gi - 1, FBigStringPartLen);
                 ++LineNo;
                 LinePos = 0;
                 AddState(StateAr, LineNo, State, LinePos, 1, FBigStringPartLen);
                 LinePos = 1;
+                if (!RecordsSuffice())
+                    FLineCarry.Append(LineNo, *this);
                 if (LineNo % FPerProcessMessages == 0 && FOnYield) {
                     // The line may be gone after the yield; the loop ends here
                     // anyway, and a redirection has already emptied gS.
@@ -157,7 +168,7 @@ void TScanner::ScanText(TStateArray& StateAr) {
     FLine = nullptr;
     FLineLen = 0;
     gSLen = 0;
-    InScan = false;
+    FInScan = false;
     if (FOnPassEnd)
         FOnPassEnd();
 }
@@ -167,7 +178,7 @@ void TScanner::GoScan() {
         FOnScanRequest();
     if (FTerminate)
         return;
-    if (InScan) {
+    if (FInScan) {
         // The running pass has not rescanned its lines from LineNo on yet;
         // a start further down would leave them stale, so it goes on from
         // there instead.
@@ -214,35 +225,12 @@ int TScanner::ReadTagName(int a) {
 }
 
 void TScanner::ScanChar(int p, char16_t c, char16_t n) {
-    switch (FScanMode) {
-    case smTXT:
-    case smNo:
-    case smYes:
+    if (!ModeHandles(FScanMode, State))
         return;
-    case smXML:
+    if (FScanMode == smXML) {
         ScanXMLChar(p, c, n);
         return;
-    case smCSS:
-        if (State == ScanCSSBody)
-            ScanCSSBodyChar(p, c, n);
-        else if (State == ScanCSSComment && c == u'*' && n == u'/') {
-            State = ScanCSSBody;
-            Mark(ScanCSSBody, p + 2);
-        }
-        return;
-    case smJS:
-        if (State == ScanJSBody || State == ScanJSComment || State == ScanDblStringJS ||
-            State == ScanSingStringJS || State == ScanLineJSComment)
-            break;
-        return;
-    case smPHP:
-        break;
-    case smHTML:
-        if (State >= ScanPHP && State <= ScanVar)
-            return;
-        break;
     }
-
     switch (State) {
     case ScanNormal:
         ScanNormalChar(p, c, n);
@@ -407,21 +395,6 @@ TDocPlaceInfo TScanner::GetPlaceState(int X, int Y) const {
         }
     }
     return info;
-}
-
-QString TScanner::Dump() const {
-    QString out;
-    for (int i = 0; i < int(FLineStateAr.size()); ++i) {
-        const TStateRec& r = FLineStateAr[i];
-        out += QStringLiteral("%1: %2 | %3 %4\n")
-                   .arg(i)
-                   .arg(DumpStateRec(r))
-                   .arg(r.LevelPHP)
-                   .arg(r.LevelJS);
-    }
-    out += DumpCurlBlocks(FCurlBlockArrayPHP, FNewCurlPosPHP, QStringLiteral("php"));
-    out += DumpCurlBlocks(FCurlBlockArrayJS, FNewCurlPosJS, QStringLiteral("js"));
-    return out;
 }
 
 } // namespace quillet

@@ -9,17 +9,33 @@
 
 #include "core/syntax/CurlBlocks.h"
 #include "core/syntax/KeywordLists.h"
+#include "core/syntax/ScanCarry.h"
 #include "core/syntax/ScanTypes.h"
 #include "core/text/StringList.h"
 
 #include <QString>
 
 #include <functional>
+#include <span>
 #include <string>
+#include <string_view>
 
 namespace quillet {
 
-class TScanner {
+// Reaches into a scanner's pass from tests: puts it where a test needs it.
+struct TScannerProbe;
+
+// What Dump writes: dfTable, one line per record with numeric states
+// ("<i> TAB <J>:<Pos>,... TAB <LevelPHP> TAB <LevelJS>"), as quillet-scan
+// prints it; dfInline, each line's text with the state names written in
+// front of the columns where they start ("«Normal»«PHPTag»<?php«PHP» ...
+// ␍␊«Normal» [0 0]"), as the golden files hold it. Both end with the brace
+// blocks, "B php ..." and "B js ...".
+enum TDumpForm { dfTable, dfInline };
+
+// The pass's carried state is a base, so the rules name its fields plainly
+// and a restart sets them all at once.
+class TScanner : private TScanCarry {
 public:
     explicit TScanner(const TStringList& lines);
 
@@ -39,22 +55,54 @@ public:
     // capacity of 10 and Max 0, and the next pass starts at line 0.
     void PrepareForLoad();
 
+    // Prepares a pass from StartLine with what the passes before left at its
+    // start: the state and levels of the previous line's record and the rest
+    // of the carried state where the records do not suffice.
     void ResetScaner(int StartLine);
     void ScanText(TStateArray& StateAr);
     void SetScanStartLine(int LineN) { FScanFromLine = LineN <= 0 ? 0 : LineN - 1; }
     // Starts a pass at FScanFromLine or, inside the yield of a running pass,
     // moves that pass back to it.
     void GoScan();
+    // What editing code does after a change from line changedLine on: the
+    // records follow the line count and a pass starts one line above it.
+    void RescanFrom(int changedLine) {
+        SetLineCount(FLines.Count());
+        SetScanStartLine(changedLine);
+        GoScan();
+    }
     int CurrentScanLineNo() const { return LineNo; }
+    bool InScan() const { return FInScan; }
     void Terminate() { FTerminate = true; }
+    bool Terminated() const { return FTerminate; }
     // Changes with every ResetScaner. A structure run in progress compares
     // it after each of its yields and ends when a pass has started since
     // (TStructureScanner::FPassGeneration).
     std::uint32_t PassGeneration() const { return FPassGeneration; }
 
+    // A new mode takes effect with the next pass, which must start at line 0.
+    TScanMode ScanMode() const { return FScanMode; }
+    void SetScanMode(TScanMode mode) { FScanMode = mode; }
+    // Lines between two yields of a pass (100).
+    void SetPerProcessMessages(int lines) { FPerProcessMessages = lines; }
+
+    // The line records, one per line plus one; valid up to the line the
+    // pass has reached.
+    const TStateArray& LineStates() const { return FLineStateAr; }
     TState GetStatePos(int X, int Y) const { return quillet::GetStatePos(FLineStateAr, X, Y); }
     // The state before the caret at column X of line Y, for completion.
     TDocPlaceInfo GetPlaceState(int X, int Y) const;
+    // The valid brace blocks, in the order of their opening braces.
+    std::span<const TCurlBlockRec> CurlBlocksPHP() const {
+        return {FCurlBlockArrayPHP.data(), size_t(FNewCurlPosPHP)};
+    }
+    std::span<const TCurlBlockRec> CurlBlocksJS() const {
+        return {FCurlBlockArrayJS.data(), size_t(FNewCurlPosJS)};
+    }
+    // The carried state where the pass stands, and where the records do not
+    // suffice to restart at a line.
+    const TScanCarry& Carry() const { return *this; }
+    const TCarryTable& LineCarry() const { return FLineCarry; }
 
     void AddCurlPHP(int X, int Y, int Level, int Tp) {
         AddCurl(FCurlBlockArrayPHP, FNewCurlPosPHP, X, Y, Level, Tp);
@@ -65,8 +113,12 @@ public:
     void RescanCurlBlocksPHP(int S) { RescanCurlBlocks(FCurlBlockArrayPHP, FNewCurlPosPHP, S); }
     void RescanCurlBlocksJS(int S) { RescanCurlBlocks(FCurlBlockArrayJS, FNewCurlPosJS, S); }
 
-    // Readable form of all records and brace blocks, for tests and tools.
-    QString Dump() const;
+    // All records and brace blocks (ScanDump.cpp). An open block's end is
+    // left over from before it was reopened and means nothing; it is written
+    // as 0 0. The first form calls write with consecutive UTF-8 pieces of
+    // some 64 KB, so a file of millions of entries needs no copy of it all.
+    void Dump(TDumpForm form, const std::function<void(std::string_view)>& write) const;
+    QString Dump(TDumpForm form) const;
     // Empty when the records fit the text after a finished pass.
     QString checkInvariants() const { return CheckStateInvariants(FLineStateAr, FLines); }
 
@@ -77,32 +129,6 @@ public:
     std::function<void()> FOnScanRequest;
     std::function<void()> FOnPassEnd;
 
-    // Scanner state; readers may look, only ResetScaner and the pass write.
-    TStateArray FLineStateAr;
-    TScanMode FScanMode = smPHP;
-    int FScanFromLine = 0;
-    bool InScan = false;
-    int LineNo = 0;
-    int LinePos = 0;
-    int gi = 2;
-    std::u16string CurWord;
-    bool Next = true;
-    TState State = ScanNormal;
-    TState ReturnState = ScanNull;
-    int FLevelPHP = 0;
-    int FLevelJS = 0;
-    int FBigStringPartLen = 512;
-    int FPerProcessMessages = 100;
-    bool FTerminate = false;
-    int FIndex = 0;
-    // Off: every character goes through the rules one by one. The records
-    // are the same either way; tests compare the two.
-    bool FSkipInert = true;
-
-    TCurlBlockArray FCurlBlockArrayPHP;
-    int FNewCurlPosPHP = 0;
-    TCurlBlockArray FCurlBlockArrayJS;
-    int FNewCurlPosJS = 0;
 
 private:
     // gS is the current line followed by CR LF, seen through a pointer into
@@ -180,12 +206,35 @@ private:
     void ScanJSBodyChar(int p, char16_t c, char16_t n);
     void ScanJSStringChar(int p, char16_t c, char16_t n, char16_t quote);
 
+    friend struct TScannerProbe;
+
     const TStringList& FLines;
+    TStateArray FLineStateAr;
+    TCarryTable FLineCarry;
+    TScanMode FScanMode = smPHP;
+    int FScanFromLine = 0;
+    bool FInScan = false;
+    bool FTerminate = false;
+    // The pass's position: the line, the next free entry of its record and
+    // the column counter (the current character is at gi - 1).
+    int LineNo = 0;
+    int LinePos = 0;
+    int gi = 2;
     const QChar* FLine = nullptr;
     int FLineLen = 0;
     int gSLen = 0;
-    bool FFirstVarChar = false;
+    int FBigStringPartLen = 512;
+    int FPerProcessMessages = 100;
+    int FIndex = 0;
     std::uint32_t FPassGeneration = 0;
+    // Off: every character goes through the rules one by one. The records
+    // are the same either way; tests compare the two.
+    bool FSkipInert = true;
+
+    TCurlBlockArray FCurlBlockArrayPHP;
+    int FNewCurlPosPHP = 0;
+    TCurlBlockArray FCurlBlockArrayJS;
+    int FNewCurlPosJS = 0;
 
     const TWordList* FPHPReservList = nullptr;
     const TWordList* FPHPFuncList = nullptr;

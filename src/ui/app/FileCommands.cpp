@@ -39,8 +39,8 @@ bool HasExtension(const QString& path) {
 
 QString ProposedName(const QString& path, int filterIndex) {
     const qsizetype dot = ExtensionDot(path);
-    const int t = std::clamp(filterIndex, 1, int(FileFilters.size()));
-    return (dot >= 0 ? path.left(dot) : path) + FileFilters[t - 1].Extension;
+    const int t = std::clamp(filterIndex, 1, int(FileTypes.size()));
+    return (dot >= 0 ? path.left(dot) : path) + FileTypes[size_t(t - 1)].DefaultExtension;
 }
 
 void TMainFormQLT::CreateFileCommands() {
@@ -108,8 +108,8 @@ void TMainFormQLT::ItSaveAsClick() {
     if (!Prompts().SaveFile(this, r))
         return;
     QString path = r.FileName;
-    if (!HasExtension(path) && r.FilterIndex >= 1 && r.FilterIndex <= int(FileFilters.size()))
-        path += FileFilters[r.FilterIndex - 1].Extension;
+    if (!HasExtension(path) && r.FilterIndex >= 1 && r.FilterIndex <= int(FileTypes.size()))
+        path += FileTypes[size_t(r.FilterIndex - 1)].DefaultExtension;
     edit->SaveToFile(path);
     EnableCommand(ItSave, false);
     SavedUnder(edit, path);

@@ -9,6 +9,7 @@
 #include "core/settings/ViewSettings.h"
 #include "core/syntax/ScanMode.h"
 #include "core/text/DocumentEncodings.h"
+#include "core/text/FileTypes.h"
 #include "ui/editor/EditorCommands.h"
 
 #include <QEvent>
@@ -57,18 +58,6 @@ enum TOwnEvent : int {
     evJumpToRef = QEvent::User + 5,
 };
 
-// The file types of the open and save dialogs, 1-based as the dialogs count.
-struct TFileFilter {
-    QString Text;
-    QString Extension; // appended by the save dialog; empty for "All types"
-};
-extern const std::array<TFileFilter, 8> FileFilters;
-QStringList FileFilterList();
-
-// Filter index of a file extension (with its dot), compared in lower case.
-int ExtentionFilter(const QString& ext);
-// The scan mode a filter index stands for (an unknown index gives smTXT).
-TScanMode ScanModeOfFilter(int filterIndex);
 // The number a new untitled document gets: the smallest from 1 upward that
 // no tab caption "untitled N" (N without a leading zero) holds.
 int NextUntitledNumber(const QStringList& captions);

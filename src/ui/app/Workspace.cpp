@@ -22,62 +22,6 @@
 
 namespace quillet {
 
-const std::array<TFileFilter, 8> FileFilters = {{
-    {QStringLiteral("PHP Hypertext Preprocessor file (*.php, *.php3, *.php4, *.php5, *.phps, "
-                    "*.phpt, *.phtml)"),
-     QStringLiteral(".php")},
-    {QStringLiteral("JavaScript file (*.js, *.jsx, *.jsm, *.ts, *.tsx)"), QStringLiteral(".js")},
-    {QStringLiteral("JSON file (*.json)"), QStringLiteral(".json")},
-    {QStringLiteral("Hyper Text Markup Language file (*.html, *.htm, *.shtml, *.shtm, *.xhtml, "
-                    "*.xht, *.hta)"),
-     QStringLiteral(".html")},
-    {QStringLiteral("Cascade Style Sheets file (*.css)"), QStringLiteral(".css")},
-    {QStringLiteral("XML file (*.xml)"), QStringLiteral(".xml")},
-    {QStringLiteral("Normal text file (*.txt)"), QStringLiteral(".txt")},
-    {QStringLiteral("All types (*.*)"), QString()},
-}};
-
-QStringList FileFilterList() {
-    QStringList list;
-    for (const TFileFilter& f : FileFilters)
-        list << f.Text;
-    return list;
-}
-
-int ExtentionFilter(const QString& ext) {
-    static const std::pair<int, QStringList> table[] = {
-        {1, {".php", ".php3", ".php4", ".php5", ".phps", ".phpt", ".phtml"}},
-        {2, {".js", ".jsx", ".jsm", ".ts", ".tsx"}},
-        {3, {".json"}},
-        {4, {".html", ".htm", ".shtml", ".shtm", ".xhtml", ".xht", ".hta"}},
-        {5, {".css"}},
-        {6, {".xml"}},
-    };
-    const QString e = ext.toLower();
-    for (const auto& [index, exts] : table)
-        if (exts.contains(e))
-            return index;
-    return 7;
-}
-
-TScanMode ScanModeOfFilter(int filterIndex) {
-    switch (filterIndex) {
-    case 1:
-        return smPHP;
-    case 2:
-    case 3:
-        return smJS;
-    case 4:
-        return smHTML;
-    case 5:
-        return smCSS;
-    case 6:
-        return smXML;
-    default:
-        return smTXT;
-    }
-}
-
 int NextUntitledNumber(const QStringList& captions) {
     static const QString prefix = QStringLiteral("untitled ");
     QList<int> taken;
@@ -363,7 +307,6 @@ void TMainFormQLT::CloseTimerTab(QTimer* timer) {
 }
 
 void TMainFormQLT::ChangeScanMode(TScanMode mode) {
-    static const int filterOfMode[6] = {1, 4, 2, 5, 6, 7}; // smPHP .. smTXT
     switch (mode) {
     case smNo: {
         QActionGroup* g = ModeButtons[0]->actionGroup();
@@ -387,7 +330,7 @@ void TMainFormQLT::ChangeScanMode(TScanMode mode) {
             b->setChecked(true);
     if (TPHPEdit* e = ActiveEdit()) {
         e->SetScanMode(mode);
-        e->FFilterIndex = filterOfMode[mode];
+        e->FFilterIndex = FilterOfScanMode(mode);
     }
 }
 

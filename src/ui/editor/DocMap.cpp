@@ -96,7 +96,7 @@ void TDocMap::Paint(QPainter& p, const QSize& size) {
         FFonts = std::make_shared<TCellFonts>(FFont);
     TCellPainter cells(p, *FFonts, FCharWidth, FLineHeight);
     const TEditorModel& model = edit.Model();
-    const TStateArray& records = model.FScanner.FLineStateAr;
+    const TStateArray& records = model.FScanner.LineStates();
     TState predstate = ScanNormal;
     int row = 0;
     for (int L = F; L <= F + M; ++L) {

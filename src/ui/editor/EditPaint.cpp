@@ -50,7 +50,7 @@ void TPHPEdit::Paint(QPainter& p, const QSize& size) const {
     NotXorRect(p, 0, 0, W, size.height(), ToQColor(style.ColorAr[ccBackground]));
 
     const TScanner& scanner = FModel.FScanner;
-    const TStateArray& records = scanner.FLineStateAr;
+    const TStateArray& records = scanner.LineStates();
     TCellPainter cells(p, CellFonts(), CW, LH);
     TState predstate = ScanNormal;
     const int lastLine = std::min({FEndLine, FModel.GetLineCount(), int(records.size())});
@@ -118,10 +118,8 @@ void TPHPEdit::PaintBlockEdges(QPainter& p) const {
     const TScanner& s = FModel.FScanner;
     const int H = FHorsStartPos;
     const int half = FCharWidth / 2;
-    auto edges = [&](const TCurlBlockArray& arr, int count) {
-        count = std::min(count, int(arr.size()));
-        for (int i = 0; i < count; ++i) {
-            const TCurlBlockRec& b = arr[size_t(i)];
+    auto edges = [&](std::span<const TCurlBlockRec> blocks) {
+        for (const TCurlBlockRec& b : blocks) {
             if (!b.Visit || b.BBegin.Y == b.BEnd.Y)
                 continue;
             const bool inView = (b.BBegin.Y >= FStartLine && b.BBegin.Y <= FEndLine) ||
@@ -142,8 +140,8 @@ void TPHPEdit::PaintBlockEdges(QPainter& p) const {
             p.fillRect(xl, yt, 2 * half, 1, c);
         }
     };
-    edges(s.FCurlBlockArrayPHP, s.FNewCurlPosPHP);
-    edges(s.FCurlBlockArrayJS, s.FNewCurlPosJS);
+    edges(s.CurlBlocksPHP());
+    edges(s.CurlBlocksJS());
 }
 
 void TPHPEdit::PaintSelection(QPainter& p, int width) const {

@@ -132,10 +132,7 @@ void TPHPEdit::TextChanged(int fromLine) {
 }
 
 void TPHPEdit::Rescan(int fromLine) {
-    TScanner& scanner = FModel.FScanner;
-    scanner.SetLineCount(FModel.GetLineCount());
-    scanner.SetScanStartLine(fromLine);
-    scanner.GoScan();
+    FModel.FScanner.RescanFrom(fromLine);
 }
 
 bool TPHPEdit::CanEditLine(int y) const {

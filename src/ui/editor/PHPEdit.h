@@ -126,9 +126,9 @@ public:
 
     // A scan pass is running; the workspace destroys the editor only when it
     // is not.
-    bool InScan() const { return FModel.FScanner.InScan; }
-    TScanMode ScanMode() const { return FModel.FScanner.FScanMode; }
-    void SetScanMode(TScanMode mode) { FModel.FScanner.FScanMode = mode; }
+    bool InScan() const { return FModel.FScanner.InScan(); }
+    TScanMode ScanMode() const { return FModel.FScanner.ScanMode(); }
+    void SetScanMode(TScanMode mode) { FModel.FScanner.SetScanMode(mode); }
     void AssignScanList(const TKeywordLists& lists) { FModel.FScanner.AssignScanList(lists); }
     void SetScanStartLine(int line) { FModel.FScanner.SetScanStartLine(line); }
     int CurrentScanLineNo() const { return FModel.FScanner.CurrentScanLineNo(); }

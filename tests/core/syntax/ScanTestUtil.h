@@ -4,8 +4,10 @@
 
 #include "core/syntax/KeywordLists.h"
 #include "core/syntax/Scanner.h"
+#include "core/text/FileTypes.h"
 #include "core/text/StringList.h"
 
+#include <QFileInfo>
 #include <QHash>
 #include <QString>
 #include <QStringList>
@@ -46,13 +48,9 @@ inline const TKeywordLists& TestLists() {
     return lists;
 }
 
-// The scan mode of a fixture file by its extension.
-inline const QHash<QString, TScanMode>& ModesByExtension() {
-    static const QHash<QString, TScanMode> modes = {
-        {QStringLiteral("php"), smPHP}, {QStringLiteral("html"), smHTML},
-        {QStringLiteral("js"), smJS},   {QStringLiteral("css"), smCSS},
-        {QStringLiteral("xml"), smXML}, {QStringLiteral("txt"), smTXT}};
-    return modes;
+// The scan mode of a fixture file by its extension, as the editor sets it.
+inline TScanMode ModeOfFile(const QString& path) {
+    return ScanModeOfFilter(ExtentionFilter(QStringLiteral(".") + QFileInfo(path).suffix()));
 }
 
 // Lines of a text split at LF with a trailing CR dropped; an empty text is
@@ -70,7 +68,7 @@ struct TScanDoc {
     explicit TScanDoc(const QString& text, TScanMode mode = smPHP) : Scanner(Lines) {
         Lines.SetItems(SplitText(text));
         Scanner.AssignScanList(TestLists());
-        Scanner.FScanMode = mode;
+        Scanner.SetScanMode(mode);
         Scanner.PrepareForLoad();
         Scanner.GoScan();
     }
@@ -78,65 +76,15 @@ struct TScanDoc {
     // line changedLine: resize the records, move the scan start, scan.
     void Edit(const QString& text, int changedLine) {
         Lines.SetItems(SplitText(text));
-        Scanner.SetLineCount(Lines.Count());
-        Scanner.SetScanStartLine(changedLine);
-        Scanner.GoScan();
+        Scanner.RescanFrom(changedLine);
     }
     TStringList Lines;
     TScanner Scanner;
 };
 
-// One record as its line's text with every entry written in front of the
-// column it starts at: "«Normal»«PHPTag»<?php«PHP» ...␍␊«Normal» [0 0]". CR
-// and LF show as ␍ and ␊; an entry left of the previous one (which the CSS
-// comment rules can write) shows as «@column:State».
-inline QString InlineRecord(const TStateRec& r, const QString& text) {
-    QString out;
-    if (r.Capacity() == 0)
-        return QStringLiteral("(never written)");
-    const QString gS = text + QChar(0x240D) + QChar(0x240A);
-    int col = 1; // next column of gS to copy
-    for (int k = 0; k <= r.Max; ++k) {
-        const int j = r.J(k);
-        const QString name = QLatin1String(StateName(r.Pos(k)));
-        if (j < col) {
-            out += QStringLiteral("«@%1:%2»").arg(j).arg(name);
-            continue;
-        }
-        out += gS.mid(col - 1, j - col);
-        col = j;
-        out += QStringLiteral("«%1»").arg(name);
-    }
-    out += gS.mid(col - 1);
-    return out;
-}
-
-// The whole document: one line per record, then the brace blocks. An open
-// block's end carries no meaning (a reopened block keeps its old one), so
-// a comparison of two scans may pass openEndsAsZero to ignore it.
-inline QString InlineDump(const TScanDoc& doc, bool openEndsAsZero = false) {
-    QString out;
-    const TStateArray& ar = doc.Scanner.FLineStateAr;
-    for (int i = 0; i < int(ar.size()); ++i) {
-        out += QStringLiteral("%1: ").arg(i);
-        if (i < doc.Lines.Count()) {
-            out += InlineRecord(ar[i], doc.Lines[i]);
-            out += QStringLiteral(" [%1 %2]").arg(ar[i].LevelPHP).arg(ar[i].LevelJS);
-        } else {
-            // The record after the last line has no text of its own.
-            for (int k = 0; ar[i].Capacity() > 0 && k <= ar[i].Max; ++k)
-                out += QStringLiteral("«%1»").arg(QLatin1String(StateName(ar[i].Pos(k))));
-        }
-        out += QLatin1Char('\n');
-    }
-    TCurlBlockArray php = doc.Scanner.FCurlBlockArrayPHP, js = doc.Scanner.FCurlBlockArrayJS;
-    for (TCurlBlockArray* arr : {&php, &js})
-        for (TCurlBlockRec& b : *arr)
-            if (openEndsAsZero && !b.Visit)
-                b.BEnd = {0, 0};
-    out += DumpCurlBlocks(php, doc.Scanner.FNewCurlPosPHP, QStringLiteral("php"));
-    out += DumpCurlBlocks(js, doc.Scanner.FNewCurlPosJS, QStringLiteral("js"));
-    return out;
+// The whole document in the golden files' form.
+inline QString InlineDump(const TScanDoc& doc) {
+    return doc.Scanner.Dump(dfInline);
 }
 
 } // namespace quillet::test

@@ -14,15 +14,15 @@ namespace quillet::test {
 struct TStructureDoc {
     // The shipped word lists, as the program and quillet-scan use them.
     explicit TStructureDoc(const QStringList& lines, TScanMode mode = smPHP)
-        : Scanner(Lines), Source(Lines), Structure(Scanner.FLineStateAr, Source) {
+        : Scanner(Lines), Source(Lines), Structure(Scanner.LineStates(), Source) {
         Lines.SetItems(lines);
         Scanner.AssignScanList(WordBoxInit());
-        Scanner.FScanMode = mode;
+        Scanner.SetScanMode(mode);
         Scanner.PrepareForLoad();
         Scanner.GoScan();
         Structure.AssignWordLists(WordBoxInit());
         Structure.FPassGeneration = [this] { return Scanner.PassGeneration(); };
-        Structure.FTerminated = [this] { return Scanner.FTerminate; };
+        Structure.FTerminated = [this] { return Scanner.Terminated(); };
     }
     static QStringList Split(const QString& text) { return text.split(QLatin1Char('\n')); }
 

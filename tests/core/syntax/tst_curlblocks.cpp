@@ -8,9 +8,13 @@ using namespace quillet;
 using namespace quillet::test;
 
 namespace {
+// The block lines of the scanner's dump.
 QString Blocks(const TScanDoc& doc) {
-    return DumpCurlBlocks(doc.Scanner.FCurlBlockArrayPHP, doc.Scanner.FNewCurlPosPHP, "php") +
-           DumpCurlBlocks(doc.Scanner.FCurlBlockArrayJS, doc.Scanner.FNewCurlPosJS, "js");
+    QString out;
+    for (const QString& line : doc.Scanner.Dump(dfTable).split(QLatin1Char('\n')))
+        if (line.startsWith(QLatin1String("B ")))
+            out += line + QLatin1Char('\n');
+    return out;
 }
 } // namespace
 
@@ -49,7 +53,7 @@ private slots:
 
     void levelsAtLineEnds() {
         TScanDoc doc(QStringLiteral("<?php {\n{ }\n}\n}"));
-        const TStateArray& ar = doc.Scanner.FLineStateAr;
+        const TStateArray& ar = doc.Scanner.LineStates();
         QCOMPARE(ar[0].LevelPHP, 1);
         QCOMPARE(ar[1].LevelPHP, 1);
         QCOMPARE(ar[2].LevelPHP, 0);

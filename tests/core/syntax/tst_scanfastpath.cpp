@@ -2,6 +2,7 @@
 // one go; on random mixes of every token the rules react to, in every mode,
 // the records must equal those of reading every character through the rules.
 #include "core/syntax/ScanTestUtil.h"
+#include "core/syntax/ScannerProbe.h"
 
 #include <QRandomGenerator>
 #include <QTest>
@@ -40,7 +41,7 @@ private slots:
             for (int mode = smPHP; mode <= smTXT; ++mode) {
                 TScanDoc fast(text, TScanMode(mode));
                 TScanDoc slow{QString(), TScanMode(mode)};
-                slow.Scanner.FSkipInert = false;
+                TScannerProbe::SetSkipInert(slow.Scanner, false);
                 slow.Edit(text, 0);
                 const QString where = QStringLiteral("mode %1, text %2").arg(mode).arg(text);
                 QVERIFY2(fast.Scanner.checkInvariants().isEmpty(), qPrintable(where));
@@ -65,11 +66,11 @@ private slots:
         const QString unit = QStringLiteral("<?php $a = 'x'; ?><p class=\"c\">t</p> ");
         TScanDoc huge(unit.repeated(5 * 1024 * 1024 / int(unit.size())), smPHP);
         QCOMPARE(huge.Scanner.checkInvariants(), QString());
-        QVERIFY(huge.Scanner.FLineStateAr[0].Max > 100000);
+        QVERIFY(huge.Scanner.LineStates()[0].Max > 100000);
 
         TScanDoc comment(QStringLiteral("<?php /*\n") + QStringLiteral("$a = 1;\n").repeated(5000),
                          smPHP);
-        QCOMPARE(comment.Scanner.FLineStateAr[5000].Pos(0), ScanComment);
+        QCOMPARE(comment.Scanner.LineStates()[5000].Pos(0), ScanComment);
         QCOMPARE(comment.Scanner.checkInvariants(), QString());
     }
 };

@@ -2,6 +2,7 @@
 // yield moving the running pass back, a terminate ending it at the next
 // line, and incremental rescans after edits matching a fresh full scan.
 #include "core/syntax/ScanTestUtil.h"
+#include "core/syntax/ScannerProbe.h"
 
 #include <QTest>
 
@@ -30,7 +31,7 @@ QString PhpLines(int n) {
 
 QString Fresh(const QString& text, TScanMode mode) {
     TScanDoc fresh(text, mode);
-    return InlineDump(fresh, true);
+    return InlineDump(fresh);
 }
 
 } // namespace
@@ -49,7 +50,7 @@ private slots:
         QCOMPARE(at, QList<int>({100, 200, 300}));
         QCOMPARE(passEnds, 1);
         QCOMPARE(doc.Scanner.CurrentScanLineNo(), 350);
-        QCOMPARE(doc.Scanner.InScan, false);
+        QCOMPARE(doc.Scanner.InScan(), false);
     }
 
     // An edit during a yield only moves the pass back: no second pass runs
@@ -73,7 +74,7 @@ private slots:
             if (edited_)
                 return;
             edited_ = true;
-            QVERIFY(doc.Scanner.InScan);
+            QVERIFY(doc.Scanner.InScan());
             doc.Lines.SetItems(SplitText(edited));
             doc.Scanner.SetLineCount(doc.Lines.Count());
             doc.Scanner.SetScanStartLine(5);
@@ -88,7 +89,7 @@ private slots:
         QCOMPARE(requests, 2);
         QCOMPARE(doc.Scanner.CurrentScanLineNo(), 351);
         QCOMPARE(doc.Scanner.checkInvariants(), QString());
-        QCOMPARE(FirstDifference(InlineDump(doc, true), Fresh(edited, smPHP)), QString());
+        QCOMPARE(FirstDifference(InlineDump(doc), Fresh(edited, smPHP)), QString());
     }
 
     // An edit below the line the pass has reached (one that bypassed the
@@ -111,7 +112,7 @@ private slots:
             QCOMPARE(doc.Scanner.CurrentScanLineNo(), 100);
         };
         doc.Edit(first, 50);
-        QCOMPARE(FirstDifference(InlineDump(doc, true), Fresh(second, smPHP)), QString());
+        QCOMPARE(FirstDifference(InlineDump(doc), Fresh(second, smPHP)), QString());
     }
 
     void terminateEndsAtTheNextLine() {
@@ -122,14 +123,14 @@ private slots:
         doc.Scanner.FOnYield = [&] { doc.Scanner.Terminate(); };
         // Make the records after line 100 recognisable as not rewritten.
         for (int y = 101; y <= 350; ++y)
-            doc.Scanner.FLineStateAr[y] = TStateRec();
+            TScannerProbe::Records(doc.Scanner)[y] = TStateRec();
         doc.Scanner.SetScanStartLine(0);
         doc.Scanner.GoScan();
         QCOMPARE(passEnds, 1);
-        QCOMPARE(doc.Scanner.InScan, false);
+        QCOMPARE(doc.Scanner.InScan(), false);
         QCOMPARE(doc.Scanner.CurrentScanLineNo(), 100);
-        QCOMPARE(doc.Scanner.FLineStateAr[100].Max, 0); // only its opening entry
-        QCOMPARE(doc.Scanner.FLineStateAr[101].Capacity(), 0);
+        QCOMPARE(doc.Scanner.LineStates()[100].Max, 0); // only its opening entry
+        QCOMPARE(doc.Scanner.LineStates()[101].Capacity(), 0);
         // A terminated editor is not scanned again.
         doc.Scanner.SetScanStartLine(0);
         doc.Scanner.GoScan();
@@ -151,8 +152,8 @@ private slots:
         outer.Scanner.SetScanStartLine(0);
         outer.Scanner.GoScan();
         QCOMPARE(innerYields, 2);
-        QCOMPARE(FirstDifference(InlineDump(outer, true), Fresh(PhpLines(250), smPHP)), QString());
-        QCOMPARE(FirstDifference(InlineDump(inner, true), Fresh(PhpLines(150), smPHP)), QString());
+        QCOMPARE(FirstDifference(InlineDump(outer), Fresh(PhpLines(250), smPHP)), QString());
+        QCOMPARE(FirstDifference(InlineDump(inner), Fresh(PhpLines(150), smPHP)), QString());
     }
 
     // Edit, rescan from the line before the change, compare with a fresh
@@ -186,6 +187,27 @@ private slots:
         QTest::newRow("js mode") << "a(\n'b\nc';\n{"
                                  << "a(\n'b\nc;\n{" << 2 << int(smJS);
         QTest::newRow("last line removed") << page << page.section('\n', 0, -2) << 14 << int(smPHP);
+
+        // Restarts inside code that carries more than the records hold: a
+        // PHP block entered from a script, an attribute value, a declaration
+        // or a string, and a tag's word left pending over a comment.
+        const QString script = QStringLiteral("<script>\nf({<?php\n1;\n?>});\n</script>\n<p>");
+        QTest::newRow("php in a script")
+            << script << QString(script).replace("?>})", "?>}) ") << 3 << int(smPHP);
+        const QString attr = QStringLiteral("<a href=\"<?php\necho\n$x; ?>\">a</a>\n<p>");
+        QTest::newRow("php in an attribute value")
+            << attr << QString(attr).replace("$x;", "$x ;") << 2 << int(smPHP);
+        const QString header = QStringLiteral("<!DOCTYPE <?php\n1;\n?> html>\n<p>");
+        QTest::newRow("php in a declaration")
+            << header << QString(header).replace("?> html", "?>  html") << 2 << int(smPHP);
+        const QString string = QStringLiteral("<script>\nvar s = '<?php\n1;\n?>';\n{\n</script>");
+        QTest::newRow("php in a script string")
+            << string << QString(string).replace("?>'", "?> '") << 3 << int(smPHP);
+        const QString word = QStringLiteral("<p class<!--\n\n-->\n<p>");
+        QTest::newRow("tag word over a comment")
+            << word << QString(word).replace("-->", " -->") << 2 << int(smPHP);
+        QTest::newRow("tag word over a comment, html mode")
+            << word << QString(word).replace("-->", " -->") << 2 << int(smHTML);
     }
     void editReplay() {
         QFETCH(QString, before);
@@ -195,37 +217,79 @@ private slots:
         TScanDoc doc(before, TScanMode(mode));
         doc.Edit(after, changedLine);
         QCOMPARE(doc.Scanner.checkInvariants(), QString());
-        QCOMPARE(FirstDifference(InlineDump(doc, true), Fresh(after, TScanMode(mode))), QString());
+        QCOMPARE(FirstDifference(InlineDump(doc), Fresh(after, TScanMode(mode))), QString());
     }
 
     // A new mode is applied by rescanning from line 0 with its start state.
     void modeChangeRescansFromTheTop() {
         const QString text = QStringLiteral("var a = '<?php';\n{ b }");
         TScanDoc doc(text, smPHP);
-        doc.Scanner.FScanMode = smJS;
+        doc.Scanner.SetScanMode(smJS);
         doc.Edit(text, 0);
-        QCOMPARE(FirstDifference(InlineDump(doc, true), Fresh(text, smJS)), QString());
-        QCOMPARE(doc.Scanner.FLineStateAr[0].Pos(0), ScanJSBody);
+        QCOMPARE(FirstDifference(InlineDump(doc), Fresh(text, smJS)), QString());
+        QCOMPARE(doc.Scanner.LineStates()[0].Pos(0), ScanJSBody);
     }
 
-    // The state to return to after "?>" is not part of the line records: a
-    // pass that starts inside PHP code returns to whatever the previous pass
-    // left, here plain text instead of the attribute value.
-    void returnStateComesFromThePreviousPass() {
+    // The state to return to after "?>" is not part of the line records; a
+    // pass that starts inside PHP code gets it from what the pass before
+    // carried into its start line, here the attribute value.
+    void returnStateSurvivesARestart() {
         const QString text = QStringLiteral("<a href=\"<?php\n$x\n?>\"");
         TScanDoc doc(text);
-        QCOMPARE(doc.Scanner.FLineStateAr[2].Pos(doc.Scanner.FLineStateAr[2].Max), ScanOpenHTML);
+        QCOMPARE(doc.Scanner.LineStates()[2].Pos(doc.Scanner.LineStates()[2].Max), ScanOpenHTML);
+        QCOMPARE(doc.Scanner.LineCarry().Count(), 2); // lines 1 and 2 start in PHP code
         doc.Edit(text, 2); // rescans from line 1, which starts in PHP code
-        QCOMPARE(doc.Scanner.FLineStateAr[2].Pos(doc.Scanner.FLineStateAr[2].Max), ScanNormal);
+        QCOMPARE(doc.Scanner.LineStates()[2].Pos(doc.Scanner.LineStates()[2].Max), ScanOpenHTML);
+    }
+
+    // A pass moved back while it waits in a yield must not take what it
+    // carried at the interruption (here: inside PHP code entered from a
+    // script) to its new start line (inside PHP code entered from text).
+    void redirectedPassRestartsFromStoredState() {
+        QStringList lines{QStringLiteral("<?php")};
+        for (int i = 1; i < 150; ++i)
+            lines << QStringLiteral("$a%1 = 1;").arg(i);
+        lines << QStringLiteral("?><p>") << QStringLiteral("<script>f(<?php");
+        for (int i = 152; i < 250; ++i)
+            lines << QStringLiteral("$b%1 = 1;").arg(i);
+        lines << QStringLiteral("?>);</script>");
+        TScanDoc doc(lines.join(QLatin1Char('\n')));
+        lines[50] = QStringLiteral("$c = 2;");
+        const QString edited = lines.join(QLatin1Char('\n'));
+        bool edited_ = false;
+        doc.Scanner.FOnYield = [&] {
+            if (edited_ || doc.Scanner.CurrentScanLineNo() != 200)
+                return;
+            edited_ = true;
+            QCOMPARE(doc.Scanner.Carry().ReturnState, ScanJSBody);
+            doc.Lines.SetItems(SplitText(edited));
+            doc.Scanner.RescanFrom(50);
+        };
+        doc.Scanner.RescanFrom(0);
+        QVERIFY(edited_);
+        QCOMPARE(FirstDifference(InlineDump(doc), Fresh(edited, smPHP)), QString());
+    }
+
+    // Levels of a kind the mode does not count are 0, not what a pass in
+    // the previous mode left.
+    void modeChangeLeavesNoLevelsBehind() {
+        const QString text = QStringLiteral("<?php {\n<script>{\n}");
+        TScanDoc doc(text, smPHP);
+        QCOMPARE(doc.Scanner.LineStates()[0].LevelPHP, 1);
+        for (TScanMode mode : {smCSS, smHTML, smXML, smTXT, smJS}) {
+            doc.Scanner.SetScanMode(mode);
+            doc.Edit(text, 0);
+            QCOMPARE(FirstDifference(InlineDump(doc), Fresh(text, mode)), QString());
+        }
     }
 
     // The levels of the line before the start line seed the pass.
     void levelsCarryOverARestart() {
         TScanDoc doc(QStringLiteral("<?php {\n{\nx\n}}"));
-        QCOMPARE(doc.Scanner.FLineStateAr[1].LevelPHP, 2);
+        QCOMPARE(doc.Scanner.LineStates()[1].LevelPHP, 2);
         doc.Edit(QStringLiteral("<?php {\n{\ny\n}}"), 2);
-        QCOMPARE(doc.Scanner.FLineStateAr[2].LevelPHP, 2);
-        QCOMPARE(doc.Scanner.FLineStateAr[3].LevelPHP, 0);
+        QCOMPARE(doc.Scanner.LineStates()[2].LevelPHP, 2);
+        QCOMPARE(doc.Scanner.LineStates()[3].LevelPHP, 0);
     }
 };
 

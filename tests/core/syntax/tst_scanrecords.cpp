@@ -77,7 +77,7 @@ private slots:
         QCOMPARE(DumpStateRec(copy), DumpStateRec(ar[0]));
 
         TScanDoc doc(QString(70000, QLatin1Char('x')) + QStringLiteral("\nab"), smTXT);
-        const TStateRec& r = doc.Scanner.FLineStateAr[0];
+        const TStateRec& r = doc.Scanner.LineStates()[0];
         QCOMPARE(r.Max, 70000 / 512 + 1);
         QCOMPARE(r.J(r.Max), 70003);
         QCOMPARE(r.J(63), 1 + 63 * 512);
@@ -112,9 +112,9 @@ private slots:
         QFETCH(QString, record0);
         QFETCH(QString, record1);
         TScanDoc doc(text, TScanMode(mode));
-        QCOMPARE(int(doc.Scanner.FLineStateAr.size()), 2);
-        QCOMPARE(DumpStateRec(doc.Scanner.FLineStateAr[0]), record0);
-        QCOMPARE(DumpStateRec(doc.Scanner.FLineStateAr[1]), record1);
+        QCOMPARE(int(doc.Scanner.LineStates().size()), 2);
+        QCOMPARE(DumpStateRec(doc.Scanner.LineStates()[0]), record0);
+        QCOMPARE(DumpStateRec(doc.Scanner.LineStates()[1]), record1);
         QCOMPARE(doc.Scanner.checkInvariants(), QString());
         QCOMPARE(doc.Scanner.CurrentScanLineNo(), 1);
     }
@@ -123,9 +123,9 @@ private slots:
         TStringList lines;
         lines.Add(QString());
         TScanner scanner(lines);
-        QCOMPARE(int(scanner.FLineStateAr.size()), 2);
-        QCOMPARE(scanner.FLineStateAr[0].Capacity(), 10);
-        QCOMPARE(scanner.FLineStateAr[1].Capacity(), 0);
+        QCOMPARE(int(scanner.LineStates().size()), 2);
+        QCOMPARE(scanner.LineStates()[0].Capacity(), 10);
+        QCOMPARE(scanner.LineStates()[1].Capacity(), 0);
         QCOMPARE(scanner.GetStatePos(1, 1), ScanNull);
     }
 

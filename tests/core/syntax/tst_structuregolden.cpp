@@ -35,10 +35,9 @@ private slots:
         const QDir dir(QStringLiteral(QUILLET_TEST_DATA "/structure"));
         int count = 0;
         for (const QString& f : dir.entryList(QDir::Files, QDir::Name)) {
-            const QString ext = f.section(QLatin1Char('.'), -1);
-            if (!ModesByExtension().contains(ext))
+            if (f.endsWith(QLatin1String(".tree")) || f.endsWith(QLatin1String(".tree.new")))
                 continue;
-            QTest::newRow(qPrintable(f)) << dir.filePath(f) << int(ModesByExtension()[ext]);
+            QTest::newRow(qPrintable(f)) << dir.filePath(f) << int(ModeOfFile(f));
             ++count;
         }
         QVERIFY(count > 0);

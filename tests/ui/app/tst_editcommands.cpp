@@ -1,6 +1,7 @@
 // The Edit menu and the editor's context menu of the main window: what each
 // command does to the active document and the clipboard, and when each is
 // enabled.
+#include "core/syntax/ScannerProbe.h"
 #include "ui/EditWindow.h"
 
 #include <QAction>
@@ -133,7 +134,7 @@ private slots:
     void cutBehindTheScanKeepsEverything() {
         SetText(QStringLiteral("a|b|c"));
         Select(TPos{1, 2}, TPos{2, 2});
-        M().FScanner.LineNo = 1;
+        TScannerProbe::SetLineNo(M().FScanner, 1);
         FForm->ItCut->trigger();
         QCOMPARE(Lines(M()), QStringLiteral("a|b|c"));
         QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("clip"));

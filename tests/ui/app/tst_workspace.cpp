@@ -1,4 +1,5 @@
 #include "core/settings/Styles.h"
+#include "core/syntax/ScannerProbe.h"
 #include "core/text/Errors.h"
 #include "ui/ScriptedPrompts.h"
 #include "ui/TestFiles.h"
@@ -164,13 +165,13 @@ private slots:
         w.ItNewClick();
         w.ItNewClick();
         TPHPEdit* first = w.PHPEdits[0];
-        first->Model().FScanner.InScan = true;
+        TScannerProbe::SetInScan(first->Model().FScanner, true);
         w.TabControl->CloseTab(0);
         QCOMPARE(w.TabControl->GetTabCount(), 1); // the tab goes at once
         Settle();
         QVERIFY(w.PHPEdits[0] == first); // the editor stays while it scans
         QVERIFY(first->Model().FTerminate);
-        first->Model().FScanner.InScan = false;
+        TScannerProbe::SetInScan(first->Model().FScanner, false);
         QTRY_VERIFY(w.PHPEdits[0] == nullptr);
         QVERIFY(w.DocCloseTimer[0] == nullptr);
     }

@@ -1,6 +1,7 @@
 // Keys and the mouse through the real widget: a main window with one new
 // document, driven with QTest events so that the application-wide hook, the
 // menu shortcuts and the editor's own handling all take part.
+#include "core/syntax/ScannerProbe.h"
 #include "ui/EditWindow.h"
 #include "ui/editor/EditPaintBox.h"
 
@@ -419,7 +420,7 @@ private slots:
     void keysWaitForTheScanner() {
         SetText(QStringLiteral("ab|cd|ef"), TPos{1, 2});
         // The pass has not reached the caret line yet.
-        M().FScanner.LineNo = 1;
+        TScannerProbe::SetLineNo(M().FScanner, 1);
         QTest::keyClicks(FEdit, QStringLiteral("x"));
         QTest::keyClick(FEdit, Qt::Key_Delete);
         QTest::keyClick(FEdit, Qt::Key_Right);
@@ -429,7 +430,7 @@ private slots:
         QCOMPARE(Lines(M()), QStringLiteral("ab|cd|ef"));
         QCOMPARE(M().CaretPos(), (TPos{1, 2}));
         QVERIFY(!FEdit->Modified());
-        M().FScanner.LineNo = 3;
+        TScannerProbe::SetLineNo(M().FScanner, 3);
         QTest::keyClicks(FEdit, QStringLiteral("x"));
         QCOMPARE(Lines(M()), QStringLiteral("ab|cd|xef"));
     }

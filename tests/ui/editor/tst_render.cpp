@@ -2,6 +2,8 @@
 // cell geometry: column X at (X - H) * CW, line L at (L - FStartLine) * LH.
 #include "ViewFixture.h"
 
+#include "core/syntax/ScannerProbe.h"
+
 using namespace quillet;
 
 namespace {
@@ -146,7 +148,7 @@ private slots:
         TViewFixture f(QStringLiteral("abc def ghi"), smTXT);
         f.ParkCaret();
         for (TState hidden : {ScanNull, ScanCSSVal}) {
-            TStateRec& rec = f.Edit->Model().FScanner.FLineStateAr[0];
+            TStateRec& rec = TScannerProbe::Records(f.Edit->Model().FScanner)[0];
             rec.EnsureEntry(4);
             rec.SetEntry(0, 1, ScanNormal);
             rec.SetEntry(1, 5, hidden);
@@ -371,7 +373,7 @@ private slots:
     void unscannedLineStopsThePaint() {
         TViewFixture f(QStringLiteral("abc\ndef"));
         f.Edit->FSepLinePaint = true;
-        f.Edit->Model().FScanner.FLineStateAr[0] = TStateRec{};
+        TScannerProbe::Records(f.Edit->Model().FScanner)[0] = TStateRec{};
         const QImage img = f.Text();
         QCOMPARE(InkCount(img, img.rect()), 0); // no text, caret or separator
     }

@@ -1,6 +1,7 @@
 // The scroll rules, the gutter width and the zoom and font commands.
 #include "ViewFixture.h"
 
+#include "core/syntax/ScannerProbe.h"
 #include "ui/app/MainForm.h"
 #include "ui/editor/DocMap.h"
 
@@ -135,14 +136,14 @@ private slots:
     void viewWaitsForTheScanner() {
         TViewFixture f(Lines(1000), smTXT);
         TScanner& s = f.Edit->Model().FScanner;
-        s.LineNo = 100; // as if the pass were still there
+        TScannerProbe::SetLineNo(s, 100); // as if the pass were still there
         f.Edit->FVertScrollBar->setValue(500);
         QCOMPARE(f.Edit->GetVertScrollPos(), 100);
         QCOMPARE(f.Edit->FStartLine, 0);
         // The end of the text can always be shown.
         f.Edit->FVertScrollBar->setValue(999);
         QCOMPARE(f.Edit->FStartLine, 999);
-        s.LineNo = 1000;
+        TScannerProbe::SetLineNo(s, 1000);
         f.Edit->FVertScrollBar->setValue(500);
         QCOMPARE(f.Edit->FStartLine, 500);
     }

@@ -117,6 +117,7 @@ void TScanner::ResetScaner(int StartLine) {
             static_cast<TScanCarry&>(*this) = *carried;
     }
     FLineCarry.TruncateAfter(StartLine);
+    OpenRecord(FLineStateAr[StartLine]);
     Mark(State, 1);
 }
 
@@ -151,6 +152,7 @@ void TScanner::ScanText(TStateArray& StateAr) {
                 rec.LevelJS = FLevelJS;
                 AddState(StateAr, LineNo, State, LinePos, gi - 1, FBigStringPartLen);
                 ++LineNo;
+                OpenRecord(StateAr[LineNo]);
                 LinePos = 0;
                 AddState(StateAr, LineNo, State, LinePos, 1, FBigStringPartLen);
                 LinePos = 1;

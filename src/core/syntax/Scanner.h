@@ -173,6 +173,13 @@ private:
     // returns that delimiter's column.
     int ReadTagName(int a);
     TState ModeStartState() const;
+    // A record the pass enters: its levels are written at its line's end;
+    // the record after the last line has none and keeps 0, whatever a pass
+    // over a longer text left there.
+    static void OpenRecord(TStateRec& r) {
+        r.LevelPHP = 0;
+        r.LevelJS = 0;
+    }
     // "</" at p: reads the tag name and, when it is name in any letter case,
     // marks the closing style or script tag and enters its inside.
     bool CloseBodyTag(int p, QStringView name, TState tag, TState close);

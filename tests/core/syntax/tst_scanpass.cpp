@@ -208,6 +208,9 @@ private slots:
             << word << QString(word).replace("-->", " -->") << 2 << int(smPHP);
         QTest::newRow("tag word over a comment, html mode")
             << word << QString(word).replace("-->", " -->") << 2 << int(smHTML);
+        // The record after the new last line had levels as a line's record.
+        QTest::newRow("levels after the last line") << "<?php\n}\n}\n}"
+                                                    << "<?php\n}" << 1 << int(smPHP);
     }
     void editReplay() {
         QFETCH(QString, before);
@@ -218,6 +221,10 @@ private slots:
         doc.Edit(after, changedLine);
         QCOMPARE(doc.Scanner.checkInvariants(), QString());
         QCOMPARE(FirstDifference(InlineDump(doc), Fresh(after, TScanMode(mode))), QString());
+        // The table form also holds the levels of the record after the last line.
+        const TScanDoc fresh(after, TScanMode(mode));
+        QCOMPARE(FirstDifference(doc.Scanner.Dump(dfTable), fresh.Scanner.Dump(dfTable)),
+                 QString());
     }
 
     // A new mode is applied by rescanning from line 0 with its start state.

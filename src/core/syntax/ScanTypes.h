@@ -7,6 +7,7 @@
 
 #include <QString>
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -75,7 +76,7 @@ constexpr int StateCount = 53;
 // Whether the character loop of a scan mode reads characters in running
 // state s; in any other state they pass unread (a PHP state in an HTML
 // document, anything in a text document).
-inline bool ModeHandles(TScanMode mode, TState s) {
+constexpr bool ModeHandlesState(TScanMode mode, TState s) {
     switch (mode) {
     case smPHP:
         return true;
@@ -90,6 +91,20 @@ inline bool ModeHandles(TScanMode mode, TState s) {
     default:
         return false;
     }
+}
+
+// The same as a table: the pass asks at nearly every character. (Rows of
+// 64, a shift away from each other.)
+inline constexpr auto ModeStateTable = [] {
+    std::array<std::array<bool, 64>, smYes + 1> table{};
+    for (int m = 0; m <= smYes; ++m)
+        for (int s = 0; s < StateCount; ++s)
+            table[size_t(m)][size_t(s)] = ModeHandlesState(TScanMode(m), TState(s));
+    return table;
+}();
+
+inline bool ModeHandles(TScanMode mode, TState s) {
+    return mode == smPHP || ModeStateTable[mode][s];
 }
 
 // The name of a state without its "Scan" prefix ("PHPTag"), as the readable

@@ -129,7 +129,6 @@ public:
     std::function<void()> FOnScanRequest;
     std::function<void()> FOnPassEnd;
 
-
 private:
     // gS is the current line followed by CR LF, seen through a pointer into
     // the line's own storage instead of a copy; gSLen is 0 when emptied.

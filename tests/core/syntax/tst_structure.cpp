@@ -217,7 +217,7 @@ private slots:
         };
         QCOMPARE(doc.RunTree(), sreTextChanged);
         QCOMPARE(yields, 1);
-        QCOMPARE(doc.Structure.LineNoTr, int(doc.Scanner.FLineStateAr.size()));
+        QCOMPARE(doc.Structure.LineNoTr, int(doc.Scanner.LineStates().size()));
         // What the run had found before the yield: f0 to f98 on lines 1-99.
         QCOMPARE(doc.Tree.ChildCount(TT::snPHPFunctions), 99);
 
@@ -272,7 +272,7 @@ private slots:
                 suspended = true;
                 break;
             case 3:
-                doc.Structure.LineNoTr = int(doc.Scanner.FLineStateAr.size());
+                doc.Structure.LineNoTr = int(doc.Scanner.LineStates().size());
                 break;
             case 4:
                 nested = doc.Structure.ScanTree(other);

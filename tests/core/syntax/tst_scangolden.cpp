@@ -38,7 +38,20 @@ QByteArray FileBytes(const TEditorModel& model) {
     return lines.join(QLatin1Char('\n')).toUtf8();
 }
 
+// Text typed at a line and column (CR LF breaks the line).
+struct TTyped {
+    int Line;
+    int Column;
+    QString Text;
+};
+
+QList<TTyped> Edits(std::initializer_list<TTyped> edits) {
+    return QList<TTyped>(edits);
+}
+
 } // namespace
+
+Q_DECLARE_METATYPE(QList<TTyped>)
 
 class TstScanGolden : public QObject {
     Q_OBJECT
@@ -91,40 +104,47 @@ private slots:
         }
     }
 
-    // Typing where a restart must find more than the records hold, then the
-    // rescan from the line above, as after a keystroke.
+    // Typing where a restart must find more than the records hold, each
+    // keystroke followed by the rescan from the line above it, as in the
+    // editor; after every one the records must be those of a fresh pass.
     void editMatchesAFreshPass_data() {
         QTest::addColumn<QString>("file");
-        QTest::addColumn<int>("line");
-        QTest::addColumn<int>("column");
-        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QList<TTyped>>("edits");
         const QString carry = QStringLiteral("php_carry.php");
-        QTest::newRow("php in a script, on its ?> line") << carry << 3 << 1 << "1";
-        QTest::newRow("php in a script, after its ?>") << carry << 3 << 6 << ";";
-        QTest::newRow("php in an attribute value") << carry << 8 << 3 << "$y";
-        QTest::newRow("php in a declaration") << carry << 12 << 1 << "1;";
-        QTest::newRow("php in a script string") << carry << 16 << 1 << "$z";
-        QTest::newRow("php in a style sheet") << carry << 20 << 1 << " ";
-        QTest::newRow("a word left in a tag") << carry << 24 << 4 << " ";
+        QTest::newRow("php in a script, on its ?> line") << carry << Edits({{3, 1, "1"}});
+        QTest::newRow("php in a script, after its ?>") << carry << Edits({{3, 6, ";"}});
+        QTest::newRow("php in an attribute value") << carry << Edits({{8, 3, "$y"}});
+        QTest::newRow("php in a declaration") << carry << Edits({{12, 1, "1;"}});
+        QTest::newRow("php in a script string") << carry << Edits({{16, 1, "$z"}});
+        QTest::newRow("php in a style sheet") << carry << Edits({{20, 1, " "}});
+        QTest::newRow("a word left in a tag") << carry << Edits({{24, 4, " "}});
+        // One-line PHP inside a tag, typed in, then broken over three lines
+        // by Enter and typed in on its last line: that rescan starts inside
+        // the PHP code, which returns to the attribute value or the
+        // declaration.
+        QTest::newRow("<a href=\"<?php echo $x; ?>\">")
+            << carry << Edits({{25, 20, " "}, {25, 15, "\r\n"}, {26, 6, "\r\n"}, {27, 5, "$y"}});
+        QTest::newRow("<!DOCTYPE <?php ?>>")
+            << carry << Edits({{26, 17, "1; "}, {26, 17, "\r\n"}, {27, 3, "\r\n"}, {28, 1, "2;"}});
     }
     void editMatchesAFreshPass() {
         QFETCH(QString, file);
-        QFETCH(int, line);
-        QFETCH(int, column);
-        QFETCH(QString, typed);
+        QFETCH(QList<TTyped>, edits);
         const QString path = DataDir + QLatin1Char('/') + file;
         TEditorModel model;
         LoadAndScan(model, path, ModeOfFile(path), TestLists());
-        QVERIFY(line < model.GetLineCount());
-        model.InsertTextBlock(typed, line, column);
-        model.FScanner.RescanFrom(line);
-        QCOMPARE(model.FScanner.checkInvariants(), QString());
+        for (const TTyped& e : edits) {
+            QVERIFY(e.Line < model.GetLineCount());
+            model.InsertTextBlock(e.Text, e.Line, e.Column);
+            model.FScanner.RescanFrom(e.Line);
+            QCOMPARE(model.FScanner.checkInvariants(), QString());
 
-        TEditorModel fresh;
-        LoadDocumentBytes(fresh, FileBytes(model), ModeOfFile(path), TestLists());
-        fresh.FScanner.GoScan();
-        QCOMPARE(FirstDifference(model.FScanner.Dump(dfInline), fresh.FScanner.Dump(dfInline)),
-                 QString());
+            TEditorModel fresh;
+            LoadDocumentBytes(fresh, FileBytes(model), ModeOfFile(path), TestLists());
+            fresh.FScanner.GoScan();
+            QCOMPARE(FirstDifference(model.FScanner.Dump(dfInline), fresh.FScanner.Dump(dfInline)),
+                     QString());
+        }
     }
 };
 

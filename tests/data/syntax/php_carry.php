@@ -23,3 +23,6 @@ echo $c;
 x
 -->
 <p>
+<a href="<?php echo $x; ?>">link</a>
+<!DOCTYPE <?php ?>>
+<p>

@@ -1,8 +1,7 @@
 #!/usr/bin/env bash
 # quillet-scan end to end: exact output for a small PHP file, any input
-# scans (junk, a 5 MB line, a 50,000-line unclosed comment), a rescan from
-# any line of the syntax fixtures equals the full pass, and bad arguments
-# fail with a message. Usage: test_quilletscan.sh PATH/quillet-scan
+# scans (junk, a 5 MB line, a 50,000-line unclosed comment), and bad
+# arguments fail with a message. Usage: test_quilletscan.sh PATH/quillet-scan
 set -uo pipefail
 tool="${1:?usage: test_quilletscan.sh QUILLET_SCAN}"
 work="$(mktemp -d)"
@@ -92,26 +91,7 @@ sed -n '2p;25001p;50001p' "$work/comment.out" | awk -F'\t' '
     fail "comment: a line below the open comment is not all comment"
 grep -q '^B ' "$work/comment.out" && fail "comment: braces inside the comment made blocks"
 
-# --- a rescan on top of the full pass ---------------------------------------
-# The rescan a keystroke on line L starts, the text unchanged, must give the
-# records of the full pass, for every line of every syntax fixture.
-fixtures="$(cd "$(dirname "$0")/../data/syntax" && pwd)"
-rescans=0
-for f in "$fixtures"/*; do
-    case "$f" in *.runs | *.new) continue ;; esac
-    mode="${f##*.}"
-    "$tool" --mode "$mode" "$f" >"$work/full.out" 2>"$work/full.err" || fail "$f: exit $?"
-    count=$(grep -vc '^B ' "$work/full.out")
-    for ((line = 0; line < count - 1; line++)); do
-        "$tool" --rescan-from "$line" --mode "$mode" "$f" >"$work/rescan.out" 2>&1 ||
-            fail "$f --rescan-from $line: exit $?"
-        cmp -s "$work/full.out" "$work/rescan.out" ||
-            fail "$f --rescan-from $line: differs from the full pass:
-$(diff "$work/full.out" "$work/rescan.out" | head -n 6)"
-        rescans=$((rescans + 1))
-    done
-done
-[ "$rescans" -gt 0 ] || fail "no fixtures in $fixtures"
+# --- a rescan on top of the full pass (every line: test_quilletscan_rescan.sh)
 "$tool" --time --rescan-from 1 --mode php "$work/small.php" >/dev/null 2>"$work/time.err" ||
     fail "--time --rescan-from: exit $?"
 grep -q '^rescan: [0-9.]* ms$' "$work/time.err" || fail "--time: no rescan time on standard error"

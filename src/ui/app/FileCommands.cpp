@@ -157,6 +157,7 @@ bool TMainFormQLT::ItCloseAllClick() {
     for (TPHPEdit* edit : PHPEdits) {
         if (!edit || edit->Model().FTerminate || !edit->Modified())
             continue;
+        CloseAuxWindows(awAll);
         const TAnswer a = Prompts().Ask(this, QStringLiteral("Save"),
                                         QStringLiteral("Save file \"") + edit->GetDocPath() +
                                             QStringLiteral("\" ?"),
@@ -213,6 +214,8 @@ void TMainFormQLT::closeEvent(QCloseEvent* e) {
         return;
     }
     e->ignore();
+    CloseHelpHint();
+    CloseAuxWindows(awAbout | awSearch | awShortHelp);
     if (!ItCloseAllClick())
         return;
     ReleaseAllEditors();

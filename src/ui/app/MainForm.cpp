@@ -93,6 +93,7 @@ TMainFormQLT::TMainFormQLT(const QString& dataFolder, const QStringList& argumen
     TabControl->ReScale(ViewSettings.ScreenScale);
     RebuildReopenMenu();
     CreateFileCommands();
+    CreateAssistWindows();
 
     // The command-line file opens once the window is up and the loop runs.
     if (!FArguments.isEmpty())
@@ -222,17 +223,17 @@ void TMainFormQLT::CreateMenus() {
     CreateDebugCommands(DebugMenu);
 
     QMenu* help = menuBar()->addMenu(QStringLiteral("Help"));
-    QAction* quilletHelp = help->addAction(QStringLiteral("Quillet  Help"));
-    QMenu* lang = help->addMenu(QStringLiteral("Help Language"));
+    Quillet = help->addAction(QStringLiteral("Quillet  Help"));
+    ItHelpLanguage = help->addMenu(QStringLiteral("Help Language"));
     auto* langGroup = new QActionGroup(this);
-    QAction* langEn = lang->addAction(QStringLiteral("Lang En"));
-    QAction* langRu = lang->addAction(QStringLiteral("Lang Ru"));
-    for (QAction* a : {langEn, langRu}) {
+    ItLangEn = ItHelpLanguage->addAction(QStringLiteral("Lang En"));
+    ItLangRu = ItHelpLanguage->addAction(QStringLiteral("Lang Ru"));
+    for (QAction* a : {ItLangEn, ItLangRu}) {
         a->setCheckable(true);
         langGroup->addAction(a);
     }
-    langEn->setChecked(true);
-    QAction* about = help->addAction(QStringLiteral("About..."));
+    ItLangEn->setChecked(true);
+    About = help->addAction(QStringLiteral("About..."));
 
     PopupMenu = new QMenu(this);
     pmCut = PopupMenu->addAction(QStringLiteral("Cut"));
@@ -250,10 +251,6 @@ void TMainFormQLT::CreateMenus() {
         ItReplace,
         ItClassView,
         ItFileExplorer,
-        quilletHelp,
-        langEn,
-        langRu,
-        about,
     });
     // The watch and evaluation windows come with the debugger's views.
     MarkUnbuilt({ItAddWatch, ItEvaluate});
@@ -322,6 +319,11 @@ TEditorCommands TMainFormQLT::EditorCommands() {
     return c;
 }
 
+void TMainFormQLT::FormActivate() {
+    WordBoxActivate();
+    DebuggerActivate();
+}
+
 bool TMainFormQLT::eventFilter(QObject* watched, QEvent* event) {
     switch (int(event->type())) {
     case QEvent::KeyPress:
@@ -337,10 +339,15 @@ bool TMainFormQLT::eventFilter(QObject* watched, QEvent* event) {
         break;
     case QEvent::MouseButtonPress: {
         const auto* me = static_cast<QMouseEvent*>(event);
-        if (me->button() == Qt::LeftButton || me->button() == Qt::RightButton)
+        if (me->button() == Qt::LeftButton || me->button() == Qt::RightButton) {
             BeginUserEdit = true;
+            CloseHelpHint();
+        }
         break;
     }
+    case QEvent::Wheel:
+        CloseHelpHint();
+        break;
     case QEvent::WindowActivate:
         if (watched == this)
             FormActivate();

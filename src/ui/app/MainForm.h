@@ -2,6 +2,7 @@
 // documents (one editor and one tab per document).
 #pragma once
 
+#include "core/assist/AssistSettings.h"
 #include "core/settings/DebuggerSettings.h"
 #include "core/settings/FontTable.h"
 #include "core/settings/History.h"
@@ -38,6 +39,10 @@ class TPHPEdit;
 class TStatusBar;
 class TTabControl;
 class TStyleConfiguratorForm;
+class TWordBoxForm;
+class THelpHint;
+class TShortHelpForm;
+class TAboutBox;
 
 // The window's own posted messages, one event type each.
 enum TOwnEvent : int {
@@ -66,6 +71,15 @@ int NextUntitledNumber(const QStringList& captions);
 // The save dialog's proposal for path under file type filterIndex: the
 // extension replaced by the type's (none for "All types").
 QString ProposedName(const QString& path, int filterIndex);
+
+// The auxiliary windows that commands close before opening their own.
+enum TAuxWindow : int {
+    awShortHelp = 1,
+    awAbout = 2,
+    awSearch = 4,
+    awStyleConfigurator = 8,
+    awAll = 15,
+};
 
 // Switches a command unless its behaviour is not built yet.
 void EnableCommand(QAction* a, bool on);
@@ -201,8 +215,36 @@ public:
     void ShowDebugPanel(bool on);
     // Holds the panel between 150 pixels and half the window's height.
     void DebugPanelResize();
-    // Each time the window becomes active.
+    // The debugger's part of each activation: the options follow the
+    // stored first-line switch.
+    void DebuggerActivate();
+
+    // Code assistance and the Help menu (HelpCommands.cpp). HELP_PREF,
+    // BoxW and BoxH are stored between sessions.
+    TAssistSettings AssistSettings;
+    TWordBoxForm* WordBoxForm = nullptr;
+    TShortHelpForm* ShortHelpForm = nullptr;
+    TAboutBox* AboutBox = nullptr;
+    // The function help showing, if any.
+    QPointer<THelpHint> HHint;
+    QAction *Quillet = nullptr, *ItLangEn = nullptr, *ItLangRu = nullptr, *About = nullptr;
+    QMenu* ItHelpLanguage = nullptr;
+    void QuilletClick();
+    void ItLangEnClick();
+    void ItLangRuClick();
+    void AboutClick();
+    // The completion box's part of each activation: it hides and takes the
+    // stored size.
+    void WordBoxActivate();
+    // Each time the window becomes active: the parts above.
     void FormActivate();
+    // F1: the help of the PHP function at the active editor's caret.
+    void ShowFunctionHelp();
+    // Ctrl+Space: the completion box at the active editor's caret.
+    void ShowWordBox();
+    void CloseHelpHint();
+    // Closes the windows named by a TAuxWindow mask that exist.
+    void CloseAuxWindows(int which);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -214,6 +256,8 @@ private:
     // The client, the panel and the dialog, once the main panel exists.
     void CreateDebugger();
     std::unique_ptr<TDBGpWorkspace> FDebugWorkspace;
+    // The completion box, the Short Help and the About box, once.
+    void CreateAssistWindows();
     void ConnectEditCommands();
     void CreateToolBars();
     // The font table and items, the style configurator and the view commands.

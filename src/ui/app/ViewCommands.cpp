@@ -177,6 +177,7 @@ void TMainFormQLT::ItDocumentMapClick() {
 }
 
 void TMainFormQLT::ItStyleConfiguratorClick() {
+    CloseAuxWindows(awAbout | awShortHelp | awSearch);
     StyleConfigurator->show();
     StyleConfigurator->raise();
     StyleConfigurator->activateWindow();

@@ -286,6 +286,7 @@ void TMainFormQLT::CloseTab(TTabControl*, int& tabID) {
     TPHPEdit* edit = PHPEdits[tabID];
 
     if (edit->Modified()) {
+        CloseAuxWindows(awAll);
         const TAnswer a = Prompts().Ask(this, QStringLiteral("Save"),
                                         QStringLiteral("Save file \"") + edit->GetDocPath() +
                                             QStringLiteral("\" ?"),

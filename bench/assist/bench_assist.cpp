@@ -49,6 +49,12 @@ void PrepareModel(TEditorModel& model, const QString& text) {
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The offscreen platform says at every opening that it cannot raise a
+    // window or grab the keyboard; the figures are what this prints.
+    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& msg) {
+        if (type != QtWarningMsg && type != QtDebugMsg && type != QtInfoMsg)
+            std::fprintf(stderr, "%s\n", qPrintable(msg));
+    });
     QApplication app(argc, argv);
     int runs = 25;
     QString appData = QStringLiteral(QUILLET_APPDATA);

@@ -40,9 +40,19 @@ class TstHelpWindows : public QObject, public TEditWindow {
     }
     bool HintShown() const { return FForm->HHint && FForm->HHint->isVisible(); }
 
+    // The program writes into its data folder (the styles, at the
+    // configurator's close): a copy of the help files, never the sources.
+    QTemporaryDir FData;
+
 private slots:
+    void initTestCase() {
+        for (const char* lang : {"en", "ru"}) {
+            const QString name = QStringLiteral("ShortHelp_%1.xml").arg(QLatin1String(lang));
+            QVERIFY(QFile::copy(kAppData + name, FData.filePath(name)));
+        }
+    }
     void init() {
-        SetDataFolder(kAppData);
+        SetDataFolder(FData.path());
         QVERIFY(Open());
     }
     void cleanup() { Close(); }
@@ -182,6 +192,7 @@ private slots:
         QVERIFY(!ProgramVersion().isEmpty());
         QCOMPARE(box->ProgramIcon->pixmap().size(), QSize(32, 32));
         QCOMPARE(box->DataFolderEdit->text(), DataFolder());
+        QVERIFY(DataFolder().startsWith(FData.path()));
         QVERIFY(box->SettingsFileEdit->text().endsWith(QStringLiteral(".ini")));
         QVERIFY(box->SettingsFileEdit->isReadOnly());
         // The build names no addresses: no links.

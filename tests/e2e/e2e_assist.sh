@@ -3,7 +3,8 @@
 # "<?php str" and Ctrl+Space open the completion box, "_repl" narrows it
 # (it stays open), Down and Enter insert str_replace; on a new line strlen
 # and F1 show the function help, a key closes it and is typed; the saved
-# bytes are exactly what was made.
+# bytes are exactly what was made. Then the same F1 from an install into a
+# temporary prefix.
 source "$(dirname "$0")/lib.sh"
 start_x
 
@@ -41,4 +42,21 @@ wait_for_bytes "$WORK/assist.php" "$WORK/want.php" || {
     xxd "$WORK/assist.php" >&2 || true
     fail "the saved bytes differ"
 }
+
+# --- Installed: no AppData beside bin/quillet; F1 reads share/quillet/AppData.
+build="$(cd "$(dirname "$QUILLET")/../.." && pwd)"
+cmake --install "$build" --prefix "$WORK/prefix" >/dev/null || fail "cmake --install failed"
+shipped="$(cd "$(dirname "$0")/../../resources/AppData" && pwd)"
+for lang in en ru; do
+    cmp -s "$shipped/ShortHelp_$lang.xml" "$WORK/prefix/share/quillet/AppData/ShortHelp_$lang.xml" ||
+        fail "the install lacks ShortHelp_$lang.xml"
+done
+[ ! -e "$WORK/prefix/bin/AppData" ] || fail "the install put AppData beside the program"
+kill "${pids[-1]}" 2>/dev/null || true
+wait "${pids[-1]}" 2>/dev/null || true
+QUILLET="$WORK/prefix/bin/quillet"
+new_document
+xdotool type --delay 30 '<?php strlen'
+xdotool key F1
+wait_for_window "^Quillet function help\$" 10 >/dev/null || fail "F1 showed no help when installed"
 echo "e2e_assist: all checks passed"

@@ -35,6 +35,14 @@ QString HelpFilePath(const QString& dataFolder, const QString& helpPref) {
            QStringLiteral(".xml");
 }
 
+QString HelpFolder(const QString& dataFolder, const QString& installedFolder,
+                   const QString& helpPref) {
+    if (!QFile::exists(HelpFilePath(dataFolder, helpPref)) &&
+        QFile::exists(HelpFilePath(installedFolder, helpPref)))
+        return installedFolder;
+    return dataFolder;
+}
+
 QString FindHelpText(const QByteArray& file, const QString& name) {
     if (name.isEmpty())
         return QString();

@@ -28,6 +28,12 @@ QString HelpFilePath(const QString& dataFolder, const QString& helpPref);
 // U+FFFD). Empty when a mark is missing or the text is.
 QString FindHelpText(const QByteArray& file, const QString& name);
 
+// The folder whose help file F1 reads for helpPref: dataFolder when the file
+// is there (the build tree, or a folder a test names), else installedFolder
+// when it is there (an installed program), else dataFolder.
+QString HelpFolder(const QString& dataFolder, const QString& installedFolder,
+                   const QString& helpPref);
+
 // FindHelpText on the file of the language, read whole each time; empty
 // when the file cannot be read.
 QString ReadHelpText(const QString& dataFolder, const QString& helpPref, const QString& name);

@@ -13,6 +13,9 @@ QPoint PlacePopup(const QRect& available, QPoint at, QSize size, int lineHeight)
         y = at.y() - size.height() - lineHeight;
     if (x + size.width() > right)
         x = right - size.width();
+    // A caret out of sight below the area (F1 does not scroll to it) still
+    // gets its popup on the screen.
+    y = std::min(y, bottom - size.height());
     // A popup larger than the area keeps its top-left corner on it.
     x = std::max(x, available.x());
     y = std::max(y, available.y());

@@ -62,7 +62,9 @@ void TMainFormQLT::ShowFunctionHelp() {
     const QString name = GetHelpFuncStr(edit->Model());
     if (name.isEmpty())
         return;
-    const QString text = ReadHelpText(DataFolder(), AssistSettings.HELP_PREF, name);
+    const QString& pref = AssistSettings.HELP_PREF;
+    const QString folder = HelpFolder(DataFolder(), InstalledDataFolder(), pref);
+    const QString text = ReadHelpText(folder, pref, name);
     if (text.isEmpty())
         return;
     CloseHelpHint();

@@ -31,13 +31,13 @@ class TDocMap;
 struct TCellFonts;
 struct TFontMetric;
 
-// The editor's own scroll bar type: a plain bar on a white trough, whatever
-// the application's style draws elsewhere.
 // Whether a key event is also a character message: printable text, and of
 // the control characters only Backspace, Tab, Enter and Escape. The editor
 // and the completion list, which hands characters on to it, agree on it.
 bool IsCharMessage(const QKeyEvent* e);
 
+// The editor's own scroll bar type: a plain bar on a white trough, whatever
+// the application's style draws elsewhere.
 class TEditScrollBar : public QScrollBar {
     Q_OBJECT
 public:

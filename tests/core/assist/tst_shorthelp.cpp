@@ -107,7 +107,8 @@ void TstShortHelp::lookup() {
 }
 
 // The shipped files: both languages describe strlen, each in its own;
-// another HELP_PREF reads the English file; a missing file is no help.
+// another HELP_PREF reads the English file; a missing file is no help; an
+// install's files are read when the data folder has none.
 void TstShortHelp::helpFiles() {
     const QString en = ReadHelpText(kAppData, QStringLiteral("en"), QStringLiteral("strlen"));
     QVERIFY(en.startsWith(QStringLiteral("strlen(string $string):int\r\n")));
@@ -127,6 +128,14 @@ void TstShortHelp::helpFiles() {
     Write(folder + QStringLiteral("ShortHelp_en.xml"), "<FName>strlen</FName><Desc>own</Desc>");
     QCOMPARE(ReadHelpText(folder, QStringLiteral("en"), QStringLiteral("strlen")),
              QStringLiteral("own"));
+
+    // An installed program's folder serves only where the data folder lacks
+    // the language's file.
+    const QString none = folder + QStringLiteral("none/");
+    QCOMPARE(HelpFolder(folder, kAppData, QStringLiteral("en")), folder);
+    QCOMPARE(HelpFolder(folder, kAppData, QStringLiteral("ru")), kAppData);
+    QCOMPARE(HelpFolder(folder, kAppData, QStringLiteral("xx")), folder);
+    QCOMPARE(HelpFolder(folder, none, QStringLiteral("ru")), folder);
 }
 
 void TstShortHelp::wrap_data() {
@@ -191,6 +200,7 @@ void TstShortHelp::popupPlace_data() {
     QTest::newRow("too low: above the caret line") << QPoint(300, 680) << QSize(200, 100) << QPoint(300, 563);
     QTest::newRow("right edge: shifted left") << QPoint(1000, 200) << QSize(200, 100) << QPoint(900, 200);
     QTest::newRow("corner") << QPoint(1050, 700) << QSize(200, 100) << QPoint(900, 583);
+    QTest::newRow("caret below the area") << QPoint(300, 900) << QSize(200, 100) << QPoint(300, 650);
     QTest::newRow("left of the area") << QPoint(20, 10) << QSize(200, 100) << QPoint(100, 50);
     QTest::newRow("larger than the area") << QPoint(300, 200) << QSize(1200, 100) << QPoint(100, 200);
     // clang-format on

@@ -132,11 +132,22 @@ private slots:
         QCOMPARE(Lines(FEdit->Model()), QStringLiteral("<?php strlena"));
 
         QTest::keyClick(FEdit, Qt::Key_Backspace);
+        // A click may move the caret: End takes it back behind the name.
+        for (const Qt::MouseButton button : {Qt::LeftButton, Qt::RightButton}) {
+            QTest::keyClick(FEdit, Qt::Key_End);
+            QTest::keyClick(FEdit, Qt::Key_F1);
+            QVERIFY(HintShown());
+            QTest::mouseClick(FEdit->FPaintBox, button, {}, QPoint(5, 5));
+            QVERIFY(!FForm->HHint);
+        }
+        // A middle button leaves it.
+        QTest::keyClick(FEdit, Qt::Key_End);
         QTest::keyClick(FEdit, Qt::Key_F1);
         QVERIFY(HintShown());
-        QTest::mouseClick(FEdit->FPaintBox, Qt::RightButton, {}, QPoint(5, 5));
-        QVERIFY(!FForm->HHint);
+        QTest::mouseClick(FEdit->FPaintBox, Qt::MiddleButton, {}, QPoint(5, 5));
+        QVERIFY(HintShown());
 
+        QTest::keyClick(FEdit, Qt::Key_End);
         QTest::keyClick(FEdit, Qt::Key_F1);
         QVERIFY(HintShown());
         QWheelEvent wheel(QPointF(5, 5), FEdit->mapToGlobal(QPointF(5, 5)), QPoint(),
@@ -158,6 +169,29 @@ private slots:
         // Below the caret line.
         const int caretBottom = FEdit->mapToGlobal(QPoint(0, FEdit->FLineHeight)).y();
         QCOMPARE(hint->y(), caretBottom);
+    }
+
+    // At the screen's bottom right the hint goes above the caret line and
+    // left of the right edge, inside the screen.
+    void atTheScreenEdge() {
+        const QRect area = FForm->screen()->availableGeometry();
+        FForm->move(area.right() - FForm->width() + 1, area.bottom() - FForm->height() + 1);
+        QTRY_VERIFY(FForm->geometry().bottom() >= area.bottom() - 10);
+        QString text;
+        for (int i = 0; i < 60; ++i)
+            text += QStringLiteral("<?php // %1|").arg(i);
+        text += QString(120, u' ') + QStringLiteral("<?php strlen");
+        FForm->ChangeScanMode(smPHP);
+        SetText(text, TPos{int(text.split(u'|').last().size()) + 1, 60});
+        FEdit->ValignWindowIfCursorHide();
+        FEdit->AlignWindowIfCursorHide();
+        QTest::keyClick(FEdit, Qt::Key_F1);
+        QVERIFY(HintShown());
+        const QRect hint = FForm->HHint->geometry();
+        QVERIFY(area.contains(hint));
+        const QPoint caretTop = FEdit->mapToGlobal(
+            QPoint(0, (FEdit->Model().CaretPos().Y - FEdit->FStartLine) * FEdit->FLineHeight));
+        QCOMPARE(hint.bottom() + 1, caretTop.y());
     }
 
     void shortHelp() {

@@ -174,24 +174,13 @@ private slots:
     // At the screen's bottom right the hint goes above the caret line and
     // left of the right edge, inside the screen.
     void atTheScreenEdge() {
-        const QRect area = FForm->screen()->availableGeometry();
-        FForm->move(area.right() - FForm->width() + 1, area.bottom() - FForm->height() + 1);
-        QTRY_VERIFY(FForm->geometry().bottom() >= area.bottom() - 10);
-        QString text;
-        for (int i = 0; i < 60; ++i)
-            text += QStringLiteral("<?php // %1|").arg(i);
-        text += QString(120, u' ') + QStringLiteral("<?php strlen");
-        FForm->ChangeScanMode(smPHP);
-        SetText(text, TPos{int(text.split(u'|').last().size()) + 1, 60});
-        FEdit->ValignWindowIfCursorHide();
-        FEdit->AlignWindowIfCursorHide();
+        const QRect area = CaretAtScreenCorner(QStringLiteral("<?php strlen"));
+        QVERIFY(!area.isEmpty());
         QTest::keyClick(FEdit, Qt::Key_F1);
         QVERIFY(HintShown());
         const QRect hint = FForm->HHint->geometry();
         QVERIFY(area.contains(hint));
-        const QPoint caretTop = FEdit->mapToGlobal(
-            QPoint(0, (FEdit->Model().CaretPos().Y - FEdit->FStartLine) * FEdit->FLineHeight));
-        QCOMPARE(hint.bottom() + 1, caretTop.y());
+        QCOMPARE(hint.bottom() + 1, CaretLineTop());
     }
 
     void shortHelp() {

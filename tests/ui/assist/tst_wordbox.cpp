@@ -11,7 +11,6 @@
 #include "ui/editor/EditPaintBox.h"
 
 #include <QFrame>
-#include <QScreen>
 #include <QtTest>
 
 using namespace quillet;
@@ -222,15 +221,10 @@ private slots:
     }
 
     void staysOnTheScreen() {
-        const QRect area = FForm->screen()->availableGeometry();
-        // The window's bottom right corner at the screen's, the caret near it.
-        FForm->move(area.right() - FForm->width() + 1, area.bottom() - FForm->height() + 1);
-        QTRY_VERIFY(FForm->geometry().bottom() >= area.bottom() - 10);
-        QString text;
-        for (int i = 0; i < 60; ++i)
-            text += QStringLiteral("<?php // %1|").arg(i);
-        text += QString(120, u' ') + QStringLiteral("str");
-        QVERIFY(OpenAt(text));
+        const QRect area = CaretAtScreenCorner(QStringLiteral("str"));
+        QVERIFY(!area.isEmpty());
+        CtrlSpace();
+        QVERIFY(Box()->isVisible());
         const QRect box = Box()->geometry();
         QVERIFY2(area.contains(box), qPrintable(QStringLiteral("%1,%2 %3x%4")
                                                     .arg(box.x())
@@ -238,9 +232,7 @@ private slots:
                                                     .arg(box.width())
                                                     .arg(box.height())));
         // Above the caret line: the box's bottom is not below its top.
-        const QPoint caretTop = FEdit->mapToGlobal(
-            QPoint(0, (FEdit->Model().CaretPos().Y - FEdit->FStartLine) * FEdit->FLineHeight));
-        QVERIFY(box.bottom() < caretTop.y());
+        QVERIFY(box.bottom() < CaretLineTop());
     }
 
     // The box closes when its editor is no longer the one shown; keys then

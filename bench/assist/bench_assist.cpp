@@ -105,7 +105,7 @@ int main(int argc, char** argv) {
     TAssistSettings settings;
     TWordBoxForm box(lists, settings, nullptr);
     const double open = MedianMs(runs, [&] {
-        box.SetParams(&edit, 1.0);
+        box.SetParams(&edit);
         box.ListBox->viewport()->grab();
         box.CloseBox();
     });

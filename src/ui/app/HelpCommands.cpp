@@ -5,7 +5,6 @@
 
 #include "core/assist/HelpLookup.h"
 #include "core/settings/DataFolder.h"
-#include "core/settings/ScreenScale.h"
 #include "core/syntax/KeywordLists.h"
 #include "ui/assist/AboutBox.h"
 #include "ui/assist/CaretPopup.h"
@@ -52,7 +51,7 @@ void TMainFormQLT::ShowWordBox() {
         return;
     edit->AlignWindowIfCursorHide();
     edit->ValignWindowIfCursorHide();
-    WordBoxForm->SetParams(edit, ScreenScale);
+    WordBoxForm->SetParams(edit);
 }
 
 void TMainFormQLT::ShowFunctionHelp() {

@@ -1,5 +1,6 @@
 #include "ui/assist/WordBox.h"
 
+#include "core/settings/ScreenScale.h"
 #include "ui/assist/CaretPopup.h"
 #include "ui/assist/HintWindows.h"
 #include "ui/assist/WordBoxForm.h"
@@ -84,8 +85,9 @@ TWordBox::TWordBox(const TKeywordLists& lists, TWordBoxForm* form)
 
 TWordBox::~TWordBox() = default;
 
-bool TWordBox::Open(TPHPEdit* edit, double screenScale) {
+bool TWordBox::Open(TPHPEdit* edit) {
     FEdit = edit;
+    const double screenScale = ScaleFactor(edit->ViewSettings().ScreenScale);
     if (screenScale != FScale || !FCellFonts) {
         FScale = screenScale;
         const int cell = int(std::lround(6 * FScale));
@@ -103,9 +105,17 @@ bool TWordBox::Open(TPHPEdit* edit, double screenScale) {
 }
 
 TPHPEdit* TWordBox::Editor() const {
-    if (!FEdit || !FEdit->isVisible() || FEdit->Model().FTerminate)
+    if (!FEdit || !FEdit->isVisible())
         return nullptr;
-    return FEdit;
+    auto* edit = static_cast<TPHPEdit*>(FEdit.data());
+    return edit->Model().FTerminate ? nullptr : edit;
+}
+
+bool TWordBox::ForgetEditor(QObject* edit) {
+    if (!FEdit || FEdit.data() != edit)
+        return false;
+    FEdit.clear();
+    return true;
 }
 
 int TWordBox::SelectedRow() const {

@@ -42,10 +42,14 @@ public:
     TWordBox(const TKeywordLists& lists, TWordBoxForm* form);
     ~TWordBox() override;
 
-    // Fills the list for the editor's caret; false when nothing is offered.
-    bool Open(TPHPEdit* edit, double screenScale);
+    // Fills the list for the editor's caret, its text in cells of the
+    // editor's screen scale; false when nothing is offered.
+    bool Open(TPHPEdit* edit);
     // The editor the list is open for, while it is still the one shown.
     TPHPEdit* Editor() const;
+    // The editor is being destroyed: the list lets go of it. True when it
+    // was the list's editor.
+    bool ForgetEditor(QObject* edit);
     // The selected row, -1 when none (nothing is selected on opening).
     int SelectedRow() const;
     void SelectRow(int row);
@@ -77,7 +81,9 @@ private:
 
     TWordBoxForm* FForm;
     TWordListModel FModel;
-    QPointer<TPHPEdit> FEdit;
+    // The editor, kept as a widget: it is still asked for while its base
+    // destructor runs, when it is no TPHPEdit any more.
+    QPointer<QWidget> FEdit;
     double FScale = 1.0;
     std::unique_ptr<TCellFonts> FCellFonts;
     int FTextTop = 0;

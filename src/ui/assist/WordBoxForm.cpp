@@ -31,15 +31,15 @@ TWordBoxForm::TWordBoxForm(const TKeywordLists& lists, TAssistSettings& settings
     resize(WordBoxSize(FSettings));
 }
 
-void TWordBoxForm::SetParams(TPHPEdit* edit, double screenScale) {
+void TWordBoxForm::SetParams(TPHPEdit* edit) {
     if (FWatched)
         FWatched->removeEventFilter(this);
     // Hidden (another tab chosen) or destroyed, the editor takes the box
     // with it.
     FWatched = edit;
     edit->installEventFilter(this);
-    connect(edit, &QObject::destroyed, this, &TWordBoxForm::CloseBox, Qt::UniqueConnection);
-    const bool any = ListBox->Open(edit, screenScale);
+    connect(edit, &QObject::destroyed, this, &TWordBoxForm::EditorDestroyed, Qt::UniqueConnection);
+    const bool any = ListBox->Open(edit);
     const QPoint at = PlaceAtCaret(edit, size());
     if (!any) {
         BoxHint->Show(QStringLiteral("No offers"), at.x(), at.y());
@@ -53,6 +53,13 @@ void TWordBoxForm::SetParams(TPHPEdit* edit, double screenScale) {
 
 void TWordBoxForm::CloseBox() {
     hide();
+}
+
+// From the editor's base destructor: the list lets go of it before the box
+// hides (hiding asks the list for its editor).
+void TWordBoxForm::EditorDestroyed(QObject* edit) {
+    if (ListBox->ForgetEditor(edit))
+        CloseBox();
 }
 
 void TWordBoxForm::FormActivate() {

@@ -35,7 +35,7 @@ public:
     int iX = 0, iY = 0;     // the drag's last accepted mouse position
 
     // Opens the box at edit's caret, or shows "No offers" there for a second.
-    void SetParams(TPHPEdit* edit, double screenScale);
+    void SetParams(TPHPEdit* edit);
     void CloseBox();
     // The main window became active: the box hides and takes the size the
     // settings give it.
@@ -50,6 +50,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
+    void EditorDestroyed(QObject* edit);
     void PanelMouseMove(QMouseEvent* e);
     void PanelMouseDown(QMouseEvent* e);
     TAssistSettings& FSettings;

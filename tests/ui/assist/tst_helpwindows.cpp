@@ -5,7 +5,6 @@
 #include "ui/EditWindow.h"
 
 #include "core/assist/HelpLookup.h"
-#include "core/settings/DataFolder.h"
 #include "ui/ScriptedPrompts.h"
 #include "ui/assist/AboutBox.h"
 #include "ui/assist/HintWindows.h"
@@ -17,7 +16,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
-#include <QTemporaryDir>
 #include <QtTest>
 
 using namespace quillet;
@@ -40,19 +38,19 @@ class TstHelpWindows : public QObject, public TEditWindow {
     }
     bool HintShown() const { return FForm->HHint && FForm->HHint->isVisible(); }
 
-    // The program writes into its data folder (the styles, at the
-    // configurator's close): a copy of the help files, never the sources.
-    QTemporaryDir FData;
-
-private slots:
-    void initTestCase() {
+    // The window's data folder gets a fresh copy of the shipped help files
+    // before each test (the program writes there too; never the sources).
+    void CopyHelpFiles() {
         for (const char* lang : {"en", "ru"}) {
             const QString name = QStringLiteral("ShortHelp_%1.xml").arg(QLatin1String(lang));
+            QFile::remove(FData.filePath(name));
             QVERIFY(QFile::copy(kAppData + name, FData.filePath(name)));
         }
     }
+
+private slots:
     void init() {
-        SetDataFolder(FData.path());
+        CopyHelpFiles();
         QVERIFY(Open());
     }
     void cleanup() { Close(); }
@@ -99,12 +97,12 @@ private slots:
     }
 
     void brokenOrMissingFiles() {
-        QTemporaryDir dir;
-        SetDataFolder(dir.path());
+        const QString en = FData.filePath(QStringLiteral("ShortHelp_en.xml"));
+        QVERIFY(QFile::remove(en));
         F1At("<?php strlen");
         QVERIFY(!FForm->HHint); // no file
-        const auto write = [&dir](const QByteArray& bytes) {
-            QFile f(dir.filePath(QStringLiteral("ShortHelp_en.xml")));
+        const auto write = [&en](const QByteArray& bytes) {
+            QFile f(en);
             QVERIFY(f.open(QIODevice::WriteOnly));
             f.write(bytes);
         };
@@ -214,8 +212,8 @@ private slots:
         QVERIFY(box->Version->text().endsWith(ProgramVersion()));
         QVERIFY(!ProgramVersion().isEmpty());
         QCOMPARE(box->ProgramIcon->pixmap().size(), QSize(32, 32));
-        QCOMPARE(box->DataFolderEdit->text(), DataFolder());
-        QVERIFY(DataFolder().startsWith(FData.path()));
+        QCOMPARE(box->DataFolderEdit->text(), FForm->DataFolder());
+        QVERIFY(FForm->DataFolder().startsWith(FData.path()));
         QVERIFY(box->SettingsFileEdit->text().endsWith(QStringLiteral(".ini")));
         QVERIFY(box->SettingsFileEdit->isReadOnly());
         // The build names no addresses: no links.

@@ -45,14 +45,7 @@ for enc in ansi utf8 utf8bom ucs2le ucs2be; do
 done
 
 # --- A new document: a typed function, undone to nothing and redone.
-"$QUILLET" &
-pids+=($!)
-win=$(wait_for_window "^Quillet") || fail "no main window"
-sleep 1
-press "$win" ctrl+n
-wait_for_window "^Quillet - untitled 1\$" >/dev/null || fail "Ctrl+N made no document"
-sleep 0.5
-xdotool windowfocus --sync "$win" 2>/dev/null || true
+new_document
 xdotool type --delay 20 '<?php'
 xdotool key Return
 xdotool type --delay 20 'function f($a) {'
@@ -65,20 +58,6 @@ xdotool key Return BackSpace BackSpace
 xdotool type --delay 20 '}'
 printf '<?php\r\nfunction f($a) {\r\n  return $a;\r\n}\r\n' > "$WORK/want-func.php"
 printf '\r\n' > "$WORK/want-empty.php"
-
-# save_as WINDOW PATH: Ctrl+Alt+S and the file name typed into the dialog.
-save_as() {
-    press "$1" ctrl+alt+s
-    local dlg
-    dlg=$(wait_for_window "^Save As\$" 10) || fail "no Save As dialog"
-    sleep 0.5
-    xdotool windowfocus --sync "$dlg" 2>/dev/null || true
-    xdotool key ctrl+a
-    xdotool type --delay 10 "$2"
-    xdotool key Return
-    for _ in $(seq 50); do [ "$(count_windows '^Save As$')" -eq 0 ] && break; sleep 0.1; done
-    [ "$(count_windows '^Save As$')" -eq 0 ] || fail "the Save As dialog did not close"
-}
 
 for _ in $(seq 12); do press "$win" ctrl+z; done
 save_as "$win" "$WORK/docs/empty.php"

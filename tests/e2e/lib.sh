@@ -76,6 +76,34 @@ press() {
     xdotool key --delay 30 "$@"
 }
 
+# new_document: starts the program without a file and makes one new
+# document; its main window's id goes into win, focused. (Not to be called
+# in a command substitution: that would wait for the program to end.)
+new_document() {
+    "$QUILLET" &
+    pids+=($!)
+    win=$(wait_for_window "^Quillet") || fail "no main window"
+    sleep 1
+    press "$win" ctrl+n
+    wait_for_window "^Quillet - untitled 1\$" >/dev/null || fail "Ctrl+N made no document"
+    sleep 0.5
+    xdotool windowfocus --sync "$win" 2>/dev/null || true
+}
+
+# save_as WINDOW PATH: Ctrl+Alt+S and the file name typed into the dialog.
+save_as() {
+    press "$1" ctrl+alt+s
+    local dlg
+    dlg=$(wait_for_window "^Save As\$" 10) || fail "no Save As dialog"
+    sleep 0.5
+    xdotool windowfocus --sync "$dlg" 2>/dev/null || true
+    xdotool key ctrl+a
+    xdotool type --delay 10 "$2"
+    xdotool key Return
+    for _ in $(seq 50); do [ "$(count_windows '^Save As$')" -eq 0 ] && break; sleep 0.1; done
+    [ "$(count_windows '^Save As$')" -eq 0 ] || fail "the Save As dialog did not close"
+}
+
 # wait_for_bytes FILE EXPECTED [SECONDS]: until FILE holds exactly the bytes
 # of the file EXPECTED.
 wait_for_bytes() {

@@ -7,6 +7,7 @@
 #include "ui/editor/PHPEdit.h"
 
 #include <QApplication>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -50,6 +51,31 @@ struct TEditWindow {
         FEdit->Rescan(0);
         FEdit->ReCalcScrollRange();
         FEdit->Update();
+    }
+
+    // For the popups at a screen edge: the window's bottom right corner on
+    // its screen's, and a PHP document whose caret, at the end of lastLine
+    // after 60 short lines and 120 blanks, is scrolled into view near that
+    // corner. Returns the screen's available area.
+    QRect CaretAtScreenCorner(const QString& lastLine) {
+        const QRect area = FForm->screen()->availableGeometry();
+        FForm->move(area.right() - FForm->width() + 1, area.bottom() - FForm->height() + 1);
+        if (!QTest::qWaitFor([&] { return FForm->geometry().bottom() >= area.bottom() - 10; }))
+            return QRect();
+        QString text;
+        for (int i = 0; i < 60; ++i)
+            text += QStringLiteral("<?php // %1|").arg(i);
+        const QString last = QString(120, u' ') + lastLine;
+        FForm->ChangeScanMode(smPHP);
+        SetText(text + last, TPos{int(last.size()) + 1, 60});
+        FEdit->ValignWindowIfCursorHide();
+        FEdit->AlignWindowIfCursorHide();
+        return area;
+    }
+    // The top of the caret line on the screen.
+    int CaretLineTop() const {
+        const int row = FEdit->Model().CaretPos().Y - FEdit->FStartLine;
+        return FEdit->mapToGlobal(QPoint(0, row * FEdit->FLineHeight)).y();
     }
 };
 

@@ -214,6 +214,14 @@ public:
     void AfterTextChange(int fromLine, bool scrollToCaret = true);
     bool CanEditLine(int y) const { return FHost->CanEditLine(y); }
 
+    // ---- Completion (WordInsert.cpp). Replaces the PrefLen characters
+    // before the caret (none without Replace) and, with Suffix, the rest of
+    // the word right of it (see InsertWordEnd) by Word, as one replace step
+    // of the undo stack, and puts the caret after Word; the selection goes.
+    // A caret past the line end first fills the gap with blanks, which the
+    // step records with Word. Nothing while the scanner gate holds the line.
+    void InsertWord(const QString& Word, int PrefLen, bool Replace, bool Suffix);
+
     // ---- Keystrokes (Typing.cpp): the model side of the key handling, so
     // the widget only translates events. Each records its undo run.
 
@@ -370,6 +378,10 @@ private:
     void SelectHit(TPos at, int length, bool forward);
     void ShiftBlock(bool right);
 };
+
+// The column after the word that starts at column x: the first column at or
+// after x whose character is not a letter, "-" or "_", or the line end.
+int InsertWordEnd(QStringView line, int x);
 
 // Whether a typed character enters the text: letters, Tab, the codes 32 to
 // 64, 91 to 96, 123 to 126, and 185.

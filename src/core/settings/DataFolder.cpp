@@ -1,6 +1,7 @@
 #include "core/settings/DataFolder.h"
 
 #include <QCoreApplication>
+#include <QDir>
 
 namespace quillet {
 
@@ -10,6 +11,12 @@ QString DefaultDataFolder() {
 
 QString DataFolderPath(const QString& folder) {
     return folder.endsWith(u'/') ? folder : folder + u'/';
+}
+
+QString InstalledDataFolder() {
+    return QDir::cleanPath(QCoreApplication::applicationDirPath() +
+                           QStringLiteral("/../share/quillet/AppData")) +
+           u'/';
 }
 
 } // namespace quillet

@@ -13,5 +13,9 @@ namespace quillet {
 QString DefaultDataFolder();
 // folder with a trailing "/" (added when missing), ready for a file name.
 QString DataFolderPath(const QString& folder);
+// Where an installed program finds the files it ships (the help files):
+// <folder of the executable>/../share/quillet/AppData/, with a trailing "/".
+// The build tree has them in the data folder instead.
+QString InstalledDataFolder();
 
 } // namespace quillet

@@ -2,6 +2,8 @@
 // own or asks a question. Only a shown window is closed: closing the style
 // configurator writes its file, which a hidden one must not do.
 #include "ui/app/MainForm.h"
+#include "ui/assist/AboutBox.h"
+#include "ui/assist/ShortHelpForm.h"
 #include "ui/editor/StyleConfigurator.h"
 #include "ui/search/SearchForm.h"
 
@@ -16,7 +18,10 @@ void TMainFormQLT::CloseAuxWindows(unsigned which) {
         closeShown(SearchForm);
     if (which & awStyleConfigurator)
         closeShown(StyleConfigurator);
-    // About and Short Help join here when those windows exist.
+    if (which & awShortHelp)
+        closeShown(ShortHelpForm);
+    if (which & awAbout)
+        closeShown(AboutBox);
 }
 
 } // namespace quillet

@@ -178,7 +178,7 @@ void TMainFormQLT::DebugPanelResize() {
         DebuggerSettings.BebHeight = DebugPanel->height();
 }
 
-void TMainFormQLT::FormActivate() {
+void TMainFormQLT::DebuggerActivate() {
     if (!DBGpServer)
         return;
     DBGpConfigForm->CheckBoxBreakAtFirst->setChecked(DebuggerSettings.BreakAtFirst);

@@ -214,6 +214,7 @@ void TMainFormQLT::closeEvent(QCloseEvent* e) {
         return;
     }
     e->ignore();
+    CloseHelpHint();
     CloseAuxWindows(awAbout | awSearch | awShortHelp);
     if (!ItCloseAllClick())
         return;

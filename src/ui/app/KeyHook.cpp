@@ -31,6 +31,8 @@ bool TMainFormQLT::AppKeyHook(QObject* watched, QKeyEvent* e) {
     // The structure runs wait for the typing to stop.
     if (edit)
         edit->ResetStructureWaits();
+    // Any key ends the function help, before the key does anything else.
+    CloseHelpHint();
 
     // The rows below are for keys typed into this window: a key in a dialog
     // (a file name field, say) never edits the document behind it.
@@ -52,6 +54,14 @@ bool TMainFormQLT::AppKeyHook(QObject* watched, QKeyEvent* e) {
     const int key = e->key();
     constexpr Qt::KeyboardModifiers ctrlShift = Qt::ControlModifier | Qt::ShiftModifier;
 
+    if (key == Qt::Key_F1 && mods == Qt::NoModifier) {
+        ShowFunctionHelp();
+        return true;
+    }
+    if (key == Qt::Key_Space && mods == Qt::ControlModifier) {
+        ShowWordBox();
+        return true;
+    }
     if (key == Qt::Key_Delete && !(mods & (Qt::ControlModifier | Qt::AltModifier))) {
         // With a selection the Delete command takes the key; without one
         // the character right of the caret goes, and the key goes on to

@@ -97,6 +97,7 @@ TMainFormQLT::TMainFormQLT(const QString& dataFolder, const QStringList& argumen
     RebuildReopenMenu();
     CreateFileCommands();
     CreateSearchCommands();
+    CreateAssistWindows();
 
     // The command-line file opens once the window is up and the loop runs.
     if (!FArguments.isEmpty())
@@ -226,17 +227,17 @@ void TMainFormQLT::CreateMenus() {
     CreateDebugCommands(DebugMenu);
 
     QMenu* help = menuBar()->addMenu(QStringLiteral("Help"));
-    QAction* quilletHelp = help->addAction(QStringLiteral("Quillet  Help"));
-    QMenu* lang = help->addMenu(QStringLiteral("Help Language"));
+    Quillet = help->addAction(QStringLiteral("Quillet  Help"));
+    ItHelpLanguage = help->addMenu(QStringLiteral("Help Language"));
     auto* langGroup = new QActionGroup(this);
-    QAction* langEn = lang->addAction(QStringLiteral("Lang En"));
-    QAction* langRu = lang->addAction(QStringLiteral("Lang Ru"));
-    for (QAction* a : {langEn, langRu}) {
+    ItLangEn = ItHelpLanguage->addAction(QStringLiteral("Lang En"));
+    ItLangRu = ItHelpLanguage->addAction(QStringLiteral("Lang Ru"));
+    for (QAction* a : {ItLangEn, ItLangRu}) {
         a->setCheckable(true);
         langGroup->addAction(a);
     }
-    langEn->setChecked(true);
-    QAction* about = help->addAction(QStringLiteral("About..."));
+    ItLangEn->setChecked(true);
+    About = help->addAction(QStringLiteral("About..."));
 
     PopupMenu = new QMenu(this);
     pmCut = PopupMenu->addAction(QStringLiteral("Cut"));
@@ -251,10 +252,6 @@ void TMainFormQLT::CreateMenus() {
     MarkUnbuilt({
         ItPrint,
         ItFileExplorer,
-        quilletHelp,
-        langEn,
-        langRu,
-        about,
     });
     // The watch and evaluation windows come with the debugger's views.
     MarkUnbuilt({ItAddWatch, ItEvaluate});
@@ -323,6 +320,11 @@ TEditorCommands TMainFormQLT::EditorCommands() {
     return c;
 }
 
+void TMainFormQLT::FormActivate() {
+    WordBoxActivate();
+    DebuggerActivate();
+}
+
 bool TMainFormQLT::eventFilter(QObject* watched, QEvent* event) {
     switch (int(event->type())) {
     case QEvent::KeyPress:
@@ -339,12 +341,17 @@ bool TMainFormQLT::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick: {
         auto* me = static_cast<QMouseEvent*>(event);
-        if (me->button() == Qt::LeftButton || me->button() == Qt::RightButton)
+        if (me->button() == Qt::LeftButton || me->button() == Qt::RightButton) {
             BeginUserEdit = true;
+            CloseHelpHint();
+        }
         if (RefMouseHook(watched, me))
             return true;
         break;
     }
+    case QEvent::Wheel:
+        CloseHelpHint();
+        break;
     case QEvent::WindowActivate:
         if (watched == this)
             FormActivate();

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "core/editor/References.h"
+#include "core/assist/AssistSettings.h"
 #include "core/settings/DebuggerSettings.h"
 #include "core/settings/FontTable.h"
 #include "core/settings/History.h"
@@ -44,6 +45,10 @@ class TSearchForm;
 class TStatusBar;
 class TTabControl;
 class TStyleConfiguratorForm;
+class TWordBoxForm;
+class THelpHint;
+class TShortHelpForm;
+class TAboutBox;
 
 // The window's own posted messages, one event type each.
 enum TOwnEvent : int {
@@ -241,8 +246,35 @@ public:
     void ShowDebugPanel(bool on);
     // Holds the panel between 150 pixels and half the window's height.
     void DebugPanelResize();
-    // Each time the window becomes active.
+    // The debugger's part of each activation: the options follow the
+    // stored first-line switch.
+    void DebuggerActivate();
+
+    // Code assistance and the Help menu (HelpCommands.cpp). HELP_PREF,
+    // BoxW and BoxH are stored between sessions.
+    TAssistSettings AssistSettings;
+    TWordBoxForm* WordBoxForm = nullptr;
+    TShortHelpForm* ShortHelpForm = nullptr;
+    TAboutBox* AboutBox = nullptr;
+    // The function help showing, if any.
+    QPointer<THelpHint> HHint;
+    QAction *Quillet = nullptr, *ItLangEn = nullptr, *ItLangRu = nullptr, *About = nullptr;
+    QMenu* ItHelpLanguage = nullptr;
+    void QuilletClick();
+    void ItLangEnClick();
+    void ItLangRuClick();
+    void AboutClick();
+    // The completion box's part of each activation: it hides and takes the
+    // stored size.
+    void WordBoxActivate();
+    // Each time the window becomes active: the parts above.
     void FormActivate();
+    // F1: the help of the PHP function at the active editor's caret.
+    void ShowFunctionHelp();
+    // Ctrl+Space: the completion box at the active editor's caret.
+    void ShowWordBox();
+    void CloseHelpHint();
+    // Closes the windows named by a TAuxWindow mask that exist.
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -254,6 +286,8 @@ private:
     // The client, the panel and the dialog, once the main panel exists.
     void CreateDebugger();
     std::unique_ptr<TDBGpWorkspace> FDebugWorkspace;
+    // The completion box, the Short Help and the About box, once.
+    void CreateAssistWindows();
     void ConnectEditCommands();
     void CreateToolBars();
     // The font table and items, the style configurator and the view commands.

@@ -12,12 +12,9 @@
 
 namespace quillet {
 
-namespace {
-
-// Whether a key event is a character message: printable text, and of the
-// control characters only Backspace, Tab, Enter and Escape. Ctrl or Alt with
-// a key is a command, never text (it would otherwise replace a selection);
-// Ctrl with Alt together is AltGr on some keyboards and types.
+// Ctrl or Alt with a key is a command, never text (it would otherwise
+// replace a selection); Ctrl with Alt together is AltGr on some keyboards
+// and types.
 bool IsCharMessage(const QKeyEvent* e) {
     if (e->text().isEmpty())
         return false;
@@ -29,6 +26,8 @@ bool IsCharMessage(const QKeyEvent* e) {
         return u == 8 || u == 9 || u == 13 || u == 27;
     return u != 127; // Delete acts through its key, not as a character
 }
+
+namespace {
 
 const int WheelNotch = 120;
 const int WheelLines = 3;

@@ -18,6 +18,7 @@
 #include <vector>
 
 class QAction;
+class QKeyEvent;
 class QTimer;
 class QPainter;
 
@@ -29,6 +30,11 @@ class TGutterBox;
 class TDocMap;
 struct TCellFonts;
 struct TFontMetric;
+
+// Whether a key event is also a character message: printable text, and of
+// the control characters only Backspace, Tab, Enter and Escape. The editor
+// and the completion list, which hands characters on to it, agree on it.
+bool IsCharMessage(const QKeyEvent* e);
 
 // The editor's own scroll bar type: a plain bar on a white trough, whatever
 // the application's style draws elsewhere.

@@ -12,9 +12,9 @@ build="$root/build-fuzz"
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DCMAKE_CXX_COMPILER=clang++ -DQUILLET_SANITIZE=ON -DQUILLET_TESTS=OFF -DQUILLET_FUZZ=ON \
     >/dev/null
-cmake --build "$build" --target fuzz_documentload fuzz_scanner fuzz_structure fuzz_dbgp
+cmake --build "$build" --target fuzz_documentload fuzz_scanner fuzz_structure fuzz_dbgp fuzz_history
 seconds="${1:-60}"
-for target in fuzz_documentload fuzz_scanner fuzz_structure fuzz_dbgp; do
+for target in fuzz_documentload fuzz_scanner fuzz_structure fuzz_dbgp fuzz_history; do
     corpus="$build/corpus-$target"
     mkdir -p "$corpus"
     "$build/tests/fuzz/$target" -max_total_time="$seconds" -max_len=4096 \

@@ -10,8 +10,7 @@ namespace quillet {
 
 namespace {
 
-using TField =
-    std::variant<int TAppSettings::*, bool TAppSettings::*, QString TAppSettings::*>;
+using TField = std::variant<int TAppSettings::*, bool TAppSettings::*, QString TAppSettings::*>;
 
 struct TSetting {
     const char* Name;
@@ -21,24 +20,15 @@ struct TSetting {
 // The stored values in the order of reading. The first one missing or not a
 // number ends the reading, so the order is part of the format.
 const TSetting Settings[] = {
-    {"Left", &TAppSettings::Left},
-    {"Top", &TAppSettings::Top},
-    {"Width", &TAppSettings::Width},
-    {"Height", &TAppSettings::Height},
-    {"SepLine", &TAppSettings::SepLine},
-    {"DocMap", &TAppSettings::DocMap},
-    {"ClassView", &TAppSettings::ClassView},
-    {"FileExplorer", &TAppSettings::FileExplorer},
-    {"Debugger", &TAppSettings::Debugger},
-    {"BlockEdging", &TAppSettings::BlockEdging},
-    {"ZoomVal", &TAppSettings::ZoomVal},
-    {"AppFontNo", &TAppSettings::AppFontNo},
-    {"BoxW", &TAppSettings::BoxW},
-    {"BoxH", &TAppSettings::BoxH},
-    {"LPanel", &TAppSettings::LPanel},
-    {"HELP_PREF", &TAppSettings::HELP_PREF},
-    {"BebHeight", &TAppSettings::BebHeight},
-    {"BreakAtFirst", &TAppSettings::BreakAtFirst},
+    {"Left", &TAppSettings::Left},           {"Top", &TAppSettings::Top},
+    {"Width", &TAppSettings::Width},         {"Height", &TAppSettings::Height},
+    {"SepLine", &TAppSettings::SepLine},     {"DocMap", &TAppSettings::DocMap},
+    {"ClassView", &TAppSettings::ClassView}, {"FileExplorer", &TAppSettings::FileExplorer},
+    {"Debugger", &TAppSettings::Debugger},   {"BlockEdging", &TAppSettings::BlockEdging},
+    {"ZoomVal", &TAppSettings::ZoomVal},     {"AppFontNo", &TAppSettings::AppFontNo},
+    {"BoxW", &TAppSettings::BoxW},           {"BoxH", &TAppSettings::BoxH},
+    {"LPanel", &TAppSettings::LPanel},       {"HELP_PREF", &TAppSettings::HELP_PREF},
+    {"BebHeight", &TAppSettings::BebHeight}, {"BreakAtFirst", &TAppSettings::BreakAtFirst},
 };
 const TSetting MaximizedSetting = {"Maximized", &TAppSettings::Maximized};
 
@@ -144,6 +134,20 @@ void ClampSettings(TAppSettings& s) {
         s.Width = TAppSettings::DesignWidth;
     if (s.Height < TAppSettings::MinWindowSide)
         s.Height = TAppSettings::DesignHeight;
+}
+
+int LeftPanelWidthAtStart(int stored) {
+    if (stored > 500)
+        return 500;
+    return stored < 150 ? 200 : stored;
+}
+
+QRect PlaceOnScreens(const QRect& window, const QList<QRect>& available, const QRect& primary) {
+    for (const QRect& a : available)
+        if (a.intersects(window))
+            return window;
+    return QRect(primary.topLeft(), QSize(std::min(window.width(), primary.width()),
+                                          std::min(window.height(), primary.height())));
 }
 
 TSettingsRead ReadAppSettings(const QString& path) {

@@ -5,6 +5,8 @@
 // (a switch as 0 or 1), "HELP_PREF" as text.
 #pragma once
 
+#include <QList>
+#include <QRect>
 #include <QString>
 #include <QStringList>
 
@@ -70,6 +72,16 @@ TSettingsRead ReadAppSettings(const QString& path);
 // 0 when it is not 0 or 1, the zoom step to -2..3, a width or height under
 // 100 to the design size.
 void ClampSettings(TAppSettings& s);
+
+// The left panel as start-up takes it: wider than 500 pixels gives 500,
+// narrower than 150 gives 200 (the debug panel's rule is
+// ClampDebugPanelHeight).
+int LeftPanelWidthAtStart(int stored);
+
+// Where a stored window goes: where it was when it overlaps the available
+// area of any screen; otherwise (its monitor is gone) to the top left of
+// the primary screen's available area, shrunk to fit it.
+QRect PlaceOnScreens(const QRect& window, const QList<QRect>& available, const QRect& primary);
 
 // What to store for "Maximized": a minimised window keeps the stored value.
 enum TWindowShow { wsNormal, wsMaximized, wsMinimized };

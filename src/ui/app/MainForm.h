@@ -3,6 +3,8 @@
 #pragma once
 
 #include "core/settings/DebuggerSettings.h"
+#include "core/settings/AppSettings.h"
+#include "core/settings/DataFolder.h"
 #include "core/settings/FontTable.h"
 #include "core/settings/History.h"
 #include "core/settings/ViewSettings.h"
@@ -23,6 +25,7 @@ class QAction;
 class QKeyEvent;
 class QActionGroup;
 class QMenu;
+class QScreen;
 class QSplitter;
 class QTimer;
 class QToolBar;
@@ -34,6 +37,8 @@ class TDBGpConfigForm;
 class TDBGpServer;
 class TDBGpWorkspace;
 class TDebugPanel;
+class TFileExplorer;
+class TLeftPanel;
 class TPHPEdit;
 class TStatusBar;
 class TTabControl;
@@ -45,6 +50,11 @@ enum TOwnEvent : int {
     evReopenFile = QEvent::User + 1,
     // Opens the first command-line argument once the window is up.
     evOpenArgument = QEvent::User + 3,
+    // Puts the bottom splitter back on the debug panel once a resize of the
+    // window has settled.
+    evPlaceBottomSplitter = QEvent::User + 6,
+    // Opens the files of the last session, before the command-line argument.
+    evRestoreSession = QEvent::User + 16,
 };
 
 // The file types of the open and save dialogs, 1-based as the dialogs count.
@@ -73,15 +83,16 @@ void EnableCommand(QAction* a, bool on);
 class TMainFormQLT : public QMainWindow {
     Q_OBJECT
 public:
-    // dataFolder: where the styles, the history and the other data files
-    // live (see DataFolder.h); arguments: the command-line arguments after
+    // paths: the data folders and the settings file (see DataFolder.h; a
+    // bare folder for tests); arguments: the command-line arguments after
     // the program name.
-    explicit TMainFormQLT(const QString& dataFolder, const QStringList& arguments = {},
+    explicit TMainFormQLT(const TAppPaths& paths, const QStringList& arguments = {},
                           QWidget* parent = nullptr);
     ~TMainFormQLT() override;
 
     // The data folder with a trailing "/".
-    const QString& DataFolder() const { return FDataFolder; }
+    const QString& DataFolder() const { return FPaths.DataFolder; }
+    const TAppPaths& Paths() const { return FPaths; }
     // The view settings every editor, document map and the tab strip follow.
     TViewSettings ViewSettings;
 
@@ -203,10 +214,44 @@ public:
     void DebugPanelResize();
     // Each time the window becomes active.
     void FormActivate();
+    // Start, close and the stored settings (FormLifecycle.cpp). AppSettings
+    // holds the values as read at start; the close stores the window's state
+    // of that moment, and passes on the values of parts that keep none of
+    // their own.
+    TAppSettings AppSettings;
+    QAction* ItRestoreSession = nullptr;
+    void FormCreate();
+    void FormResize();
+    void FormAfterMonitorDpiChanged(int oldDPI, int newDPI);
+    // The stored values for the window as it is: placement, switches,
+    // panels and the session (open files with a path, in tab order).
+    TAppSettings CurrentSettings() const;
+    // The settings file and the history; failures are ignored.
+    void WriteSettingsAndHistory(const TAppSettings& settings);
+    QString HistoryPath() const { return DataFolder() + QStringLiteral("history.xml"); }
+    // The toolbar for a screen scale: 32 high with 28-pixel buttons at 100 %,
+    // else 19 with 16-pixel ones.
+    void SizeToolBar(TScreenScale scale);
+
+    // The panels (Panels.cpp): the left panel with its pages beside the main
+    // panel, both above BottomSplitter's debug panel.
+    QSplitter* LeftSplitter = nullptr;
+    TLeftPanel* LeftPanel = nullptr;
+    TFileExplorer* ShellTree = nullptr;
+    void ItFileExplorerClick();
+    // The left panel and its splitter are shown when a page of theirs is.
+    void ShowLeftPanel();
+    void LeftPanelResize();
+    // Opens or selects the file of the file explorer's selected node.
+    void ShellTreeDblClick();
+
+    // Print (Ctrl+P): the active document on the chosen printer.
+    void ItPrintClick();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* e) override;
+    void showEvent(QShowEvent* e) override;
 
 private:
     void CreateMenus();
@@ -214,6 +259,24 @@ private:
     // The client, the panel and the dialog, once the main panel exists.
     void CreateDebugger();
     std::unique_ptr<TDBGpWorkspace> FDebugWorkspace;
+    void CreatePanels();
+    // The font table and the font items for the screen scale in force.
+    void SetupFonts();
+    // Follows the window to other screens and their density changes.
+    void WatchScreen();
+    void WatchDensity(QScreen* screen);
+    QMetaObject::Connection FScreenWatch;
+    QMetaObject::Connection FDensityWatch;
+    int FScreenDpi = 96;
+    void PlaceBottomSplitter();
+    void RestoreSession();
+    bool FSettingsDamaged = false;
+    bool FHistoryDamaged = false;
+    // The session opens; an argument's turn comes after it.
+    bool FRestoring = false;
+    bool FArgumentWaits = false;
+    // The left panel's width, also while it is hidden.
+    int FLeftPanelWidth = 200;
     void ConnectEditCommands();
     void CreateToolBars();
     // The font table and items, the style configurator and the view commands.
@@ -250,7 +313,7 @@ private:
     TKeyTrail FKeyTrail;
     bool FirstStop(QWidget* w, const QKeyEvent* e);
 
-    const QString FDataFolder;
+    const TAppPaths FPaths;
     QStringList FArguments;
     QWidget* MainPanel = nullptr;
     QWidget* TabPanel = nullptr;

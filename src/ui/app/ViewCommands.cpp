@@ -50,7 +50,7 @@ bool FontInstalled(const QString& family) {
     return false;
 }
 
-void TMainFormQLT::SetupViewSettings() {
+void TMainFormQLT::SetupFonts() {
     // Fonts: the table for the screen scale of this moment, then the two
     // items, disabled with a note when their font is missing.
     int& fontNo = ViewSettings.AppFontNo;
@@ -72,7 +72,9 @@ void TMainFormQLT::SetupViewSettings() {
     } else {
         fontItems[size_t(fontNo)]->setChecked(true);
     }
+}
 
+void TMainFormQLT::SetupViewSettings() {
     // Ctrl with the keypad's plus and minus keys reach these through the
     // application-wide key hook.
     connect(ItZoomIn, &QAction::triggered, this, &TMainFormQLT::ItZoomInClick);
@@ -87,7 +89,7 @@ void TMainFormQLT::SetupViewSettings() {
     MainPanel->installEventFilter(new TResizeWatcher(this, [this] { MainPanelResize(); }));
 
     // The styles: the one selected at the last close becomes active.
-    StyleConfigurator = new TStyleConfiguratorForm(FDataFolder, ViewSettings.Style, this);
+    StyleConfigurator = new TStyleConfiguratorForm(DataFolder(), ViewSettings.Style, this);
     StyleConfigurator->FOnApply = [this] {
         for (TPHPEdit* e : PHPEdits)
             if (e)

@@ -90,8 +90,12 @@ class TstAppSettings : public QObject {
 
     QTemporaryDir FDir;
 
+    int FFiles = 0;
+
+    // A new file each time: QSettings takes a file of the same size and time
+    // for the one it has read already.
     QString WriteIni(const QByteArray& text) {
-        const QString path = FDir.filePath(QStringLiteral("Quillet.ini"));
+        const QString path = FDir.filePath(QStringLiteral("Quillet%1.ini").arg(++FFiles));
         QFile f(path);
         if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(text) != text.size())
             qFatal("cannot write the INI");
@@ -99,8 +103,6 @@ class TstAppSettings : public QObject {
     }
 
 private slots:
-    void cleanup() { QFile::remove(FDir.filePath(QStringLiteral("Quillet.ini"))); }
-
     void names() {
         QCOMPARE(SettingNames().join(u' '),
                  QStringLiteral("Left Top Width Height SepLine DocMap ClassView FileExplorer "
@@ -164,8 +166,9 @@ private slots:
         for (int w : {120, 700}) {
             TAppSettings v = FullValues();
             v.LPanel = w;
-            QTest::addRow("LPanel %d", w) << FullIniWith("LPanel", "LPanel=" + QByteArray::number(w))
-                                          << Dump(v) << true << false;
+            QTest::addRow("LPanel %d", w)
+                << FullIniWith("LPanel", "LPanel=" + QByteArray::number(w)) << Dump(v) << true
+                << false;
         }
 
         TAppSettings font0 = FullValues();
@@ -186,9 +189,9 @@ private slots:
         TAppSettings design = FullValues();
         design.Width = TAppSettings::DesignWidth;
         design.Height = TAppSettings::DesignHeight;
-        QTest::newRow("tiny window") << FullIniWith("Width", "Width=99").replace("Height=600",
-                                                                                  "Height=-4")
-                                     << Dump(design) << true << false;
+        QTest::newRow("tiny window")
+            << FullIniWith("Width", "Width=99").replace("Height=600", "Height=-4") << Dump(design)
+            << true << false;
 
         // A switch is any number; only 0 is off.
         TAppSettings on = FullValues();
@@ -250,7 +253,8 @@ private slots:
         QFETCH(int, show);
         QFETCH(bool, stored);
         QFETCH(bool, expected);
-        const QString path = WriteIni(FullIniWith("Maximized", stored ? "Maximized=1" : "Maximized=0"));
+        const QString path =
+            WriteIni(FullIniWith("Maximized", stored ? "Maximized=1" : "Maximized=0"));
         QVERIFY(WriteAppSettings(path, TAppSettings{}, TWindowShow(show)));
         QCOMPARE(ReadAppSettings(path).Values.Maximized, expected);
     }
@@ -265,14 +269,50 @@ private slots:
     void unwritableFile() {
         // A folder that is a plain file: no write can succeed, not even root's.
         const QString blocker = WriteIni("not a folder");
-        QVERIFY(!WriteAppSettings(blocker + QStringLiteral("/Quillet.ini"), TAppSettings{},
-                                  wsNormal));
+        QVERIFY(
+            !WriteAppSettings(blocker + QStringLiteral("/Quillet.ini"), TAppSettings{}, wsNormal));
+    }
+
+    void leftPanelAtStart_data() {
+        QTest::addColumn<int>("stored");
+        QTest::addColumn<int>("width");
+        QTest::newRow("120") << 120 << 200;
+        QTest::newRow("149") << 149 << 200;
+        QTest::newRow("150") << 150 << 150;
+        QTest::newRow("500") << 500 << 500;
+        QTest::newRow("700") << 700 << 500;
+    }
+    void leftPanelAtStart() {
+        QFETCH(int, stored);
+        QFETCH(int, width);
+        QCOMPARE(LeftPanelWidthAtStart(stored), width);
+    }
+
+    void placeOnScreens_data() {
+        QTest::addColumn<QRect>("window");
+        QTest::addColumn<QRect>("placed");
+        // Two screens side by side; the primary one has a panel at its top.
+        QTest::newRow("on the primary") << QRect(10, 40, 800, 600) << QRect(10, 40, 800, 600);
+        QTest::newRow("on the second") << QRect(2000, 100, 800, 600) << QRect(2000, 100, 800, 600);
+        QTest::newRow("one pixel in") << QRect(-799, 40, 800, 600) << QRect(-799, 40, 800, 600);
+        QTest::newRow("monitor gone") << QRect(5000, 100, 800, 600) << QRect(0, 30, 800, 600);
+        QTest::newRow("gone and too big")
+            << QRect(-3000, -2000, 2500, 1500) << QRect(0, 30, 1920, 1050);
+    }
+    void placeOnScreens() {
+        QFETCH(QRect, window);
+        QFETCH(QRect, placed);
+        const QRect primary(0, 30, 1920, 1050);
+        QCOMPARE(PlaceOnScreens(window, {primary, QRect(1920, 0, 1280, 1024)}, primary), placed);
     }
 
     void backupKeepsTheDamagedFile() {
         const QString path = WriteIni("[General]\nLeft=oops\n");
         KeepBackup(path);
-        WriteIni(FullIni);
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(FullIni);
+        f.close();
         KeepBackup(FDir.filePath(QStringLiteral("absent.ini")));
         QFile bak(path + QStringLiteral(".bak"));
         QVERIFY(bak.open(QIODevice::ReadOnly));

@@ -1,7 +1,7 @@
 #include "ui/app/FileExplorer.h"
 
 #include <QFileSystemModel>
-#include <QHeaderView>
+#include <QScrollBar>
 
 namespace quillet {
 
@@ -10,6 +10,7 @@ TFileExplorer::TFileExplorer(QWidget* parent) : QTreeView(parent) {
     setHeaderHidden(true);
     setUniformRowHeights(true);
     setSortingEnabled(false);
+    connect(verticalScrollBar(), &QScrollBar::sliderPressed, this, [this] { FRevealPath.clear(); });
 }
 
 void TFileExplorer::Start(const QString& folder) {
@@ -24,7 +25,32 @@ void TFileExplorer::Start(const QString& folder) {
     for (int c = 1; c < FModel->columnCount(); ++c)
         hideColumn(c);
     FModel->sort(0);
+    // The folders are read and sorted in the background, and every batch
+    // moves the rows: the revealed node is scrolled to again each time.
+    connect(FModel, &QFileSystemModel::directoryLoaded, this, &TFileExplorer::KeepRevealed);
+    connect(FModel, &QAbstractItemModel::layoutChanged, this, &TFileExplorer::KeepRevealed);
+    connect(FModel, &QAbstractItemModel::rowsInserted, this, &TFileExplorer::KeepRevealed);
     Reveal(folder);
+}
+
+void TFileExplorer::KeepRevealed() {
+    if (!FRevealPath.isEmpty())
+        scrollTo(FModel->index(FRevealPath), QAbstractItemView::PositionAtTop);
+}
+
+void TFileExplorer::mousePressEvent(QMouseEvent* e) {
+    FRevealPath.clear();
+    QTreeView::mousePressEvent(e);
+}
+
+void TFileExplorer::wheelEvent(QWheelEvent* e) {
+    FRevealPath.clear();
+    QTreeView::wheelEvent(e);
+}
+
+void TFileExplorer::keyPressEvent(QKeyEvent* e) {
+    FRevealPath.clear();
+    QTreeView::keyPressEvent(e);
 }
 
 void TFileExplorer::Reveal(const QString& path) {
@@ -35,6 +61,7 @@ void TFileExplorer::Reveal(const QString& path) {
         expand(i);
     setCurrentIndex(target);
     scrollTo(target, QAbstractItemView::PositionAtTop);
+    FRevealPath = path;
 }
 
 QString TFileExplorer::SelectedPath() const {

@@ -26,8 +26,17 @@ public:
     bool SelectedIsRoot() const;
     QFileSystemModel* FileModel() const { return FModel; }
 
+protected:
+    void mousePressEvent(QMouseEvent* e) override;
+    void wheelEvent(QWheelEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+
 private:
     QFileSystemModel* FModel = nullptr;
+    // The node Reveal keeps in view while the folders around it are read
+    // and sorted, until the user takes the tree over.
+    QString FRevealPath;
+    void KeepRevealed();
 };
 
 } // namespace quillet

@@ -108,12 +108,12 @@ pids+=($!)
 win=$(wait_for_window "^Quillet - $doc\$") || fail "no window for $doc"
 sleep 1
 
-# --- Options: break at the first line; Ok writes the limits to the data
-# folder beside the program.
+# --- Options: break at the first line; Ok writes the limits to the user's
+# data folder.
 touch "$WORK/before-ok"
 sleep 0.01
 toggle_break_at_first
-[ "$(dirname "$QUILLET")/AppData/DBGp.xml" -nt "$WORK/before-ok" ] || fail "Ok wrote no DBGp.xml"
+[ "$HOME/.local/share/Quillet/DBGp.xml" -nt "$WORK/before-ok" ] || fail "Ok wrote no DBGp.xml"
 
 # --- Listen.
 press "$win" alt+x l

@@ -240,8 +240,6 @@ void TMainFormQLT::CreateMenus() {
         ItFind,
         ItReplace,
         ItClassView,
-        ItFileExplorer,
-        ItDebugger,
         quilletHelp,
         langEn,
         langRu,

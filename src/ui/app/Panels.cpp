@@ -5,6 +5,7 @@
 #include "ui/app/FileExplorer.h"
 #include "ui/app/LeftPanel.h"
 #include "ui/app/MainForm.h"
+#include "ui/debugger/DebugPanel.h"
 #include "ui/editor/PHPEdit.h"
 
 #include <QAction>

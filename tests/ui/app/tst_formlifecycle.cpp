@@ -4,6 +4,7 @@
 #include "ui/app/LeftPanel.h"
 #include "ui/app/MainForm.h"
 #include "ui/app/TabControl.h"
+#include "ui/debugger/DebugPanel.h"
 #include "ui/editor/PHPEdit.h"
 
 #include <QAction>

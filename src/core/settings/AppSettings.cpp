@@ -32,6 +32,20 @@ const TSetting Settings[] = {
 };
 const TSetting MaximizedSetting = {"Maximized", &TAppSettings::Maximized};
 
+// Each stored switch and the view setting it stands for.
+struct TSwitch {
+    bool TAppSettings::*Stored;
+    bool TViewSettings::*Live;
+};
+const TSwitch ViewSwitches[] = {
+    {&TAppSettings::SepLine, &TViewSettings::ShowSepLine},
+    {&TAppSettings::DocMap, &TViewSettings::ShowDocMap},
+    {&TAppSettings::ClassView, &TViewSettings::ShowClassView},
+    {&TAppSettings::FileExplorer, &TViewSettings::ShowFileExplorer},
+    {&TAppSettings::Debugger, &TViewSettings::ShowDebugger},
+    {&TAppSettings::BlockEdging, &TViewSettings::ShowBlockEdging},
+};
+
 const QString RestoreSessionKey = QStringLiteral("RestoreSession");
 const QString SessionGroup = QStringLiteral("Session");
 const QString ActiveKey = QStringLiteral("Active");
@@ -134,6 +148,20 @@ void ClampSettings(TAppSettings& s) {
         s.Width = TAppSettings::DesignWidth;
     if (s.Height < TAppSettings::MinWindowSide)
         s.Height = TAppSettings::DesignHeight;
+}
+
+void ApplyToView(const TAppSettings& s, TViewSettings& v) {
+    for (const TSwitch& w : ViewSwitches)
+        v.*w.Live = s.*w.Stored;
+    v.ZoomVal = s.ZoomVal;
+    v.AppFontNo = s.AppFontNo;
+}
+
+void TakeFromView(const TViewSettings& v, TAppSettings& s) {
+    for (const TSwitch& w : ViewSwitches)
+        s.*w.Stored = v.*w.Live;
+    s.ZoomVal = v.ZoomVal;
+    s.AppFontNo = v.AppFontNo;
 }
 
 int LeftPanelWidthAtStart(int stored) {

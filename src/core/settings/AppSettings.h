@@ -5,6 +5,8 @@
 // (a switch as 0 or 1), "HELP_PREF" as text.
 #pragma once
 
+#include "core/settings/ViewSettings.h"
+
 #include <QList>
 #include <QRect>
 #include <QString>
@@ -72,6 +74,11 @@ TSettingsRead ReadAppSettings(const QString& path);
 // 0 when it is not 0 or 1, the zoom step to -2..3, a width or height under
 // 100 to the design size.
 void ClampSettings(TAppSettings& s);
+
+// The View switches, zoom step and font number between their stored form
+// and the live view settings (the scale and the style are not stored).
+void ApplyToView(const TAppSettings& s, TViewSettings& v);
+void TakeFromView(const TViewSettings& v, TAppSettings& s);
 
 // The left panel as start-up takes it: wider than 500 pixels gives 500,
 // narrower than 150 gives 200 (the debug panel's rule is

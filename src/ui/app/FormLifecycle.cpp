@@ -41,14 +41,7 @@ void TMainFormQLT::FormCreate() {
     FSettingsDamaged = read.Damaged;
     AppSettings = read.Values;
     const TAppSettings& s = AppSettings;
-    ViewSettings.ShowSepLine = s.SepLine;
-    ViewSettings.ShowDocMap = s.DocMap;
-    ViewSettings.ShowClassView = s.ClassView;
-    ViewSettings.ShowFileExplorer = s.FileExplorer;
-    ViewSettings.ShowDebugger = s.Debugger;
-    ViewSettings.ShowBlockEdging = s.BlockEdging;
-    ViewSettings.ZoomVal = s.ZoomVal;
-    ViewSettings.AppFontNo = s.AppFontNo;
+    ApplyToView(s, ViewSettings);
     ItRestoreSession->setChecked(s.RestoreSession);
 
     // A stored frame on a monitor that is gone comes back to the primary one.
@@ -135,14 +128,7 @@ TAppSettings TMainFormQLT::CurrentSettings() const {
     s.Top = pos().y();
     s.Width = width();
     s.Height = height();
-    s.SepLine = ViewSettings.ShowSepLine;
-    s.DocMap = ViewSettings.ShowDocMap;
-    s.ClassView = ViewSettings.ShowClassView;
-    s.FileExplorer = ViewSettings.ShowFileExplorer;
-    s.Debugger = ViewSettings.ShowDebugger;
-    s.BlockEdging = ViewSettings.ShowBlockEdging;
-    s.ZoomVal = ViewSettings.ZoomVal;
-    s.AppFontNo = ViewSettings.AppFontNo;
+    TakeFromView(ViewSettings, s);
     s.LPanel = FLeftPanelWidth;
     s.BebHeight = DebuggerSettings.BebHeight;
     s.BreakAtFirst = DebuggerSettings.BreakAtFirst;

@@ -5,6 +5,7 @@
 #include "ui/app/FileExplorer.h"
 #include "ui/app/LeftPanel.h"
 #include "ui/app/MainForm.h"
+#include "ui/app/ResizeHook.h"
 #include "ui/debugger/DebugPanel.h"
 #include "ui/editor/PHPEdit.h"
 
@@ -16,25 +17,6 @@
 namespace quillet {
 
 namespace {
-
-// Runs a handler on every resize of the watched widget.
-class TResizeHook : public QObject {
-public:
-    TResizeHook(QWidget* watched, std::function<void()> onResize)
-        : QObject(watched), FOnResize(std::move(onResize)) {
-        watched->installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* e) override {
-        if (e->type() == QEvent::Resize)
-            FOnResize();
-        return QObject::eventFilter(watched, e);
-    }
-
-private:
-    std::function<void()> FOnResize;
-};
 
 // Gives one end of a splitter of two widgets `size` pixels (the first, or the
 // last when last is set) and the other the rest.
@@ -106,8 +88,8 @@ void TMainFormQLT::LeftPanelResize() {
 
 void TMainFormQLT::PlaceBottomSplitter() {
     if (DebugPanel && !DebugPanel->isHidden())
-        SetSplitterShare(BottomSplitter, ClampDebugPanelHeight(DebuggerSettings.BebHeight, height()),
-                         true);
+        SetSplitterShare(BottomSplitter,
+                         ClampDebugPanelHeight(DebuggerSettings.BebHeight, height()), true);
 }
 
 void TMainFormQLT::ShellTreeDblClick() {

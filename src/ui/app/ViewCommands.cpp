@@ -2,6 +2,7 @@
 // command: each applies to every open editor at once, and new editors take
 // the current settings when they are created.
 #include "ui/app/MainForm.h"
+#include "ui/app/ResizeHook.h"
 #include "ui/app/TabControl.h"
 #include "ui/editor/PHPEdit.h"
 #include "ui/editor/StyleConfigurator.h"
@@ -12,27 +13,6 @@
 #include <QFontDatabase>
 
 namespace quillet {
-
-namespace {
-
-// Runs a handler on every resize of the watched widget.
-class TResizeWatcher : public QObject {
-public:
-    TResizeWatcher(QObject* parent, std::function<void()> onResize)
-        : QObject(parent), FOnResize(std::move(onResize)) {}
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* e) override {
-        if (e->type() == QEvent::Resize)
-            FOnResize();
-        return QObject::eventFilter(watched, e);
-    }
-
-private:
-    std::function<void()> FOnResize;
-};
-
-} // namespace
 
 bool FontInstalled(const QString& family) {
     // Free fonts made with the same metrics stand in for the two editor fonts
@@ -86,7 +66,7 @@ void TMainFormQLT::SetupViewSettings() {
     connect(ItBlockEdging, &QAction::triggered, this, &TMainFormQLT::ItBlockEdgingClick);
     connect(ItStyleConfigurator, &QAction::triggered, this,
             &TMainFormQLT::ItStyleConfiguratorClick);
-    MainPanel->installEventFilter(new TResizeWatcher(this, [this] { MainPanelResize(); }));
+    new TResizeHook(MainPanel, [this] { MainPanelResize(); });
 
     // The styles: the one selected at the last close becomes active.
     StyleConfigurator = new TStyleConfiguratorForm(DataFolder(), ViewSettings.Style, this);

@@ -273,6 +273,20 @@ private slots:
             !WriteAppSettings(blocker + QStringLiteral("/Quillet.ini"), TAppSettings{}, wsNormal));
     }
 
+    void viewSettingsBothWays() {
+        // Every stored switch reaches its own view setting and comes back.
+        const TAppSettings stored = FullValues();
+        TViewSettings view;
+        ApplyToView(stored, view);
+        QVERIFY(!view.ShowSepLine && !view.ShowDocMap && !view.ShowClassView &&
+                !view.ShowFileExplorer && view.ShowDebugger && !view.ShowBlockEdging);
+        QCOMPARE(view.ZoomVal, 2);
+        QCOMPARE(view.AppFontNo, 0);
+        TAppSettings back;
+        TakeFromView(view, back);
+        QCOMPARE(Dump(back).section(u'\n', 1, 1), Dump(stored).section(u'\n', 1, 1));
+    }
+
     void leftPanelAtStart_data() {
         QTest::addColumn<int>("stored");
         QTest::addColumn<int>("width");

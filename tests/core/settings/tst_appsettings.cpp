@@ -1,4 +1,5 @@
 #include "core/settings/AppSettings.h"
+#include "core/settings/DataFolder.h"
 
 #include <QFile>
 #include <QSettings>
@@ -318,6 +319,50 @@ private slots:
         QFETCH(QRect, placed);
         const QRect primary(0, 30, 1920, 1050);
         QCOMPARE(PlaceOnScreens(window, {primary, QRect(1920, 0, 1280, 1024)}, primary), placed);
+    }
+
+    void dataFolders() {
+        // The per-user places follow the XDG variables; tests never touch the
+        // real ones.
+        QTemporaryDir home;
+        qputenv("XDG_DATA_HOME", home.filePath("data").toUtf8());
+        qputenv("XDG_CONFIG_HOME", home.filePath("config").toUtf8());
+        QCoreApplication::setApplicationName(QStringLiteral("Quillet"));
+        QCOMPARE(UserDataFolder(), home.filePath("data/Quillet/"));
+        QCOMPARE(SettingsFilePath(), home.filePath("config/Quillet/Quillet.ini"));
+
+        // First run: the folder is made, the shipped starting copies of the
+        // files the program writes come in, never over the user's own, and
+        // read-only shipped files (the help) stay where they are.
+        QTemporaryDir shipped;
+        for (const char* name : {"styles.xml", "DBGp.xml", "ShortHelp_en.xml"}) {
+            QFile f(shipped.filePath(name));
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(QByteArray("shipped ") + name);
+            f.close();
+            f.setPermissions(QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
+        }
+        const QString user = UserDataFolder();
+        QVERIFY(QDir().mkpath(user));
+        QFile mine(user + "styles.xml");
+        QVERIFY(mine.open(QIODevice::WriteOnly));
+        mine.write("mine");
+        mine.close();
+        PrepareDataFolder(user, shipped.path());
+        auto read = [](const QString& path) {
+            QFile f(path);
+            return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+        };
+        QCOMPARE(read(user + "styles.xml"), QByteArray("mine"));
+        QCOMPARE(read(user + "DBGp.xml"), QByteArray("shipped DBGp.xml"));
+        QVERIFY(QFileInfo(user + "DBGp.xml").permissions() & QFile::WriteOwner);
+        QVERIFY(!QFile::exists(user + "ShortHelp_en.xml"));
+
+        const QString fresh = home.filePath("elsewhere/Quillet/");
+        PrepareDataFolder(fresh, shipped.path());
+        QVERIFY(QFile::exists(fresh + "styles.xml"));
+        qunsetenv("XDG_DATA_HOME");
+        qunsetenv("XDG_CONFIG_HOME");
     }
 
     void backupKeepsTheDamagedFile() {

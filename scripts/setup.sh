@@ -13,6 +13,8 @@ PACKAGES=(
     xvfb xauth xdotool x11-utils imagemagick python3 xxd
     # debugger tests: the real PHP debug engine
     php8.2-cli php8.2-xdebug
+    # printing tests read the PDFs back; the desktop entry and the .deb package
+    poppler-utils desktop-file-utils dpkg-dev
 )
 
 missing=()

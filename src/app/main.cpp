@@ -19,6 +19,8 @@ int main(int argc, char** argv) {
 
     TApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quillet"));
+    // The desktop entry gives the window its name and icon in the task bar.
+    QGuiApplication::setDesktopFileName(QStringLiteral("quillet"));
     QApplication::setStyle(QStringLiteral("Fusion"));
 
     const QString serverName = TSingleInstance::ServerName();
@@ -26,7 +28,7 @@ int main(int argc, char** argv) {
         return 0;
 
     TSingleInstance instance;
-    TMainFormQLT mainForm(DefaultDataFolder(), arguments);
+    TMainFormQLT mainForm(DefaultAppPaths(), arguments);
     // The debugger's ports: 9000 and 9003 unless the environment names others.
     const QString ports = qEnvironmentVariable("QUILLET_DBGP_PORTS");
     if (!ports.isEmpty()) {

@@ -29,7 +29,9 @@ shot() { import -window root "$WORK/shot.png"; }
 
 # band_rows: "top height texttop" of the current-line band in the last
 # screenshot (its colour on the white text area), or nothing. The text area
-# begins where the silver breakpoint strip beside it begins.
+# begins where the silver breakpoint strip beside it begins (the strip's
+# column is the leftmost one that is mostly silver: the left panel may stand
+# before it).
 band_rows() {
     python3 - "$WORK/shot.png" <<'EOF2'
 import subprocess, sys
@@ -42,8 +44,10 @@ for y in range(h):
         rows.append(y)
 if rows:
     silver, best, run = b"\xc0\xc0\xc0", (0, 0), 0
+    column = lambda x: sum(raw[(y * w + x) * 3:(y * w + x) * 3 + 3] == silver for y in range(h))
+    x = next((x for x in range(w) if column(x) > h // 4), 3)
     for y in range(h):
-        run = run + 1 if raw[y * w * 3 + 9:y * w * 3 + 12] == silver else 0
+        run = run + 1 if raw[(y * w + x) * 3:(y * w + x) * 3 + 3] == silver else 0
         best = max(best, (run, -(y - run + 1)))
     print(rows[0], rows[-1] - rows[0] + 1, -best[1])
 EOF2
@@ -108,12 +112,12 @@ pids+=($!)
 win=$(wait_for_window "^Quillet - $doc\$") || fail "no window for $doc"
 sleep 1
 
-# --- Options: break at the first line; Ok writes the limits to the data
-# folder beside the program.
+# --- Options: break at the first line; Ok writes the limits to the user's
+# data folder.
 touch "$WORK/before-ok"
 sleep 0.01
 toggle_break_at_first
-[ "$(dirname "$QUILLET")/AppData/DBGp.xml" -nt "$WORK/before-ok" ] || fail "Ok wrote no DBGp.xml"
+[ "$HOME/.local/share/Quillet/DBGp.xml" -nt "$WORK/before-ok" ] || fail "Ok wrote no DBGp.xml"
 
 # --- Listen.
 press "$win" alt+x l

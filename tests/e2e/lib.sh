@@ -114,3 +114,19 @@ wait_for_bytes() {
     done
     return 1
 }
+
+# close_window WINDOW: as the close box does (WM_DELETE_WINDOW); Alt+F4 would
+# be the program's own Exit command.
+close_window() {
+    python3 "$(dirname "${BASH_SOURCE[0]}")/wm_delete.py" "$1"
+}
+
+# wait_for_exit PID [SECONDS]: until the process has ended; fails otherwise.
+wait_for_exit() {
+    local t="${2:-20}"
+    for _ in $(seq $((t * 10))); do
+        kill -0 "$1" 2>/dev/null || { wait "$1" 2>/dev/null || true; return 0; }
+        sleep 0.1
+    done
+    return 1
+}

@@ -4,6 +4,7 @@
 
 #include "ui/app/Prompts.h"
 
+#include <QPrinter>
 #include <QQueue>
 #include <QStringList>
 
@@ -19,6 +20,9 @@ public:
     QQueue<QString> FileNames;
     QStringList Asked; // "title|text" of every question and error
     QList<TFileDialogRequest> Dialogs;
+    // Each print dialog prints to the next PDF file; an empty name cancels.
+    QQueue<QString> PrintFiles;
+    QStringList PrintedDocNames;
 
     void ShowError(QWidget*, const QString& text) override { Asked << "error|" + text; }
     void ShowInfo(QWidget*, const QString& title, const QString& text) override {
@@ -32,6 +36,16 @@ public:
     bool SaveFile(QWidget*, TFileDialogRequest& r) override { return File(r); }
     bool InputText(QWidget*, const QString&, const QString&, QString&) override { return false; }
     bool ChooseColor(QWidget*, QColor&) override { return false; }
+    bool PrintSetup(QWidget*, QPrinter& printer) override {
+        PrintedDocNames << printer.docName();
+        const QString file = PrintFiles.isEmpty() ? QString() : PrintFiles.dequeue();
+        if (file.isEmpty())
+            return false;
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setPageSize(QPageSize(QPageSize::A4));
+        printer.setOutputFileName(file);
+        return true;
+    }
 
 private:
     bool File(TFileDialogRequest& r) {

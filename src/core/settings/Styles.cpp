@@ -1,5 +1,7 @@
 #include "core/settings/Styles.h"
 
+#include "core/settings/XmlText.h"
+
 #include <QDomDocument>
 #include <QFile>
 #include <QSaveFile>
@@ -89,23 +91,6 @@ TStyle MakeDefault() {
     for (int k : {ccPHPReserved, ccPHPTags, ccCSSBody, ccCSSAttributes, ccJSReserved, ccJSObjects})
         s.Bold[k] = true;
     return s;
-}
-
-// Character data: the three characters that would break the markup.
-QString XmlText(const QString& s) {
-    QString out;
-    out.reserve(s.size());
-    for (QChar c : s) {
-        if (c == u'&')
-            out += QStringLiteral("&amp;");
-        else if (c == u'<')
-            out += QStringLiteral("&lt;");
-        else if (c == u'>')
-            out += QStringLiteral("&gt;");
-        else
-            out += c;
-    }
-    return out;
 }
 
 bool ParseBool(const QString& text, bool& b) {

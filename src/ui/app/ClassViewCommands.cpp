@@ -1,6 +1,7 @@
 // The Class View's commands: showing and hiding it, and opening its items
 // in the active document with the editor's name search.
 #include "ui/app/ClassView.h"
+#include "ui/app/LeftPanel.h"
 #include "ui/app/MainForm.h"
 #include "ui/app/StatusBar.h"
 #include "ui/app/TabControl.h"
@@ -12,11 +13,10 @@
 namespace quillet {
 
 void TMainFormQLT::ItClassViewClick() {
-    const int page = LeftPanel->indexOf(ClassTreeView);
     if (ViewSettings.ShowClassView) {
         ViewSettings.ShowClassView = false;
         ItClassView->setChecked(false);
-        LeftPanel->setTabVisible(page, false);
+        LeftPanel->ShowPage(ClassTreeView, false);
         // An editor in a run keeps the view until its run has published;
         // a later hide detaches it.
         for (TPHPEdit* e : PHPEdits)
@@ -25,8 +25,7 @@ void TMainFormQLT::ItClassViewClick() {
     } else {
         ViewSettings.ShowClassView = true;
         ItClassView->setChecked(true);
-        LeftPanel->setTabVisible(page, true);
-        LeftPanel->setCurrentIndex(page);
+        LeftPanel->ShowPage(ClassTreeView, true);
         for (TPHPEdit* e : PHPEdits)
             if (e && !e->FClassView)
                 e->FClassView = ClassTreeView;

@@ -117,7 +117,7 @@ void TMainFormQLT::CreateDebugger() {
     DebugPanel->FOnResize = [this] { DebugPanelResize(); };
     DebugPanel->hide();
 
-    DBGpConfigForm = new TDBGpConfigForm(FDataFolder, this);
+    DBGpConfigForm = new TDBGpConfigForm(DataFolder(), this);
 
     DBGpServer->SetButtons(ItListen, ItRun, ItRunToCursor, ItTraceInto, ItStepOver, ItStepOut);
     DBGpServer->FLimits = [this] { return DBGpConfigForm->Limits(); };

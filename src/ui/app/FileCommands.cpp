@@ -216,7 +216,12 @@ void TMainFormQLT::closeEvent(QCloseEvent* e) {
     e->ignore();
     CloseHelpHint();
     CloseAuxWindows(awAbout | awSearch | awShortHelp);
-    if (!ItCloseAllClick())
+    // The session is what was open before the closing began.
+    const TAppSettings settings = CurrentSettings();
+    const bool allClosed = ItCloseAllClick();
+    // Also when the user kept a document open: the choices made so far stay.
+    WriteSettingsAndHistory(settings);
+    if (!allClosed)
         return;
     ReleaseAllEditors();
 }

@@ -32,6 +32,10 @@ void TMainFormQLT::CreateAssistWindows() {
     connect(ItLangEn, &QAction::triggered, this, &TMainFormQLT::ItLangEnClick);
     connect(ItLangRu, &QAction::triggered, this, &TMainFormQLT::ItLangRuClick);
     connect(About, &QAction::triggered, this, &TMainFormQLT::AboutClick);
+    CheckHelpLanguage();
+}
+
+void TMainFormQLT::CheckHelpLanguage() {
     // The language items follow the stored choice; another value leaves
     // them as they are.
     if (AssistSettings.HELP_PREF == QLatin1String("ru"))
@@ -62,7 +66,7 @@ void TMainFormQLT::ShowFunctionHelp() {
     if (name.isEmpty())
         return;
     const QString& pref = AssistSettings.HELP_PREF;
-    const QString folder = HelpFolder(DataFolder(), InstalledDataFolder(), pref);
+    const QString folder = HelpFolder(DataFolder(), FPaths.ShippedFolder, pref);
     const QString text = ReadHelpText(folder, pref, name);
     if (text.isEmpty())
         return;

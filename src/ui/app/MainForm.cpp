@@ -1,6 +1,5 @@
 #include "ui/app/MainForm.h"
 
-#include "core/settings/DataFolder.h"
 #include "ui/app/Application.h"
 #include "ui/app/StatusBar.h"
 #include "ui/app/TabControl.h"
@@ -51,8 +50,8 @@ void EnableCommand(QAction* a, bool on) {
         a->setEnabled(on);
 }
 
-TMainFormQLT::TMainFormQLT(const QString& dataFolder, const QStringList& arguments, QWidget* parent)
-    : QMainWindow(parent), FDataFolder(DataFolderPath(dataFolder)), FArguments(arguments) {
+TMainFormQLT::TMainFormQLT(const TAppPaths& paths, const QStringList& arguments, QWidget* parent)
+    : QMainWindow(parent), FPaths(paths), FArguments(arguments) {
     setObjectName(QStringLiteral("TMainFormQLT"));
     setWindowTitle(QStringLiteral("Quillet"));
     resize(953, 558);
@@ -79,29 +78,18 @@ TMainFormQLT::TMainFormQLT(const QString& dataFolder, const QStringList& argumen
     auto* editorLayout = new QGridLayout(EditorHost);
     editorLayout->setContentsMargins(0, 0, 0, 0);
     mainLayout->addWidget(EditorHost, 1);
-    // The left panel beside the editors, and the debug panel below both,
-    // each under its splitter.
-    CreateLeftPanel();
-    BottomSplitter = new QSplitter(Qt::Vertical, this);
-    BottomSplitter->setObjectName(QStringLiteral("BottomSplitter"));
-    BottomSplitter->setChildrenCollapsible(false);
-    BottomSplitter->addWidget(LeftSplitter);
-    setCentralWidget(BottomSplitter);
+    // The left panel beside the editors; the debug panel joins below both.
+    CreatePanels();
 
     StatusBar = new TStatusBar(this);
     setStatusBar(StatusBar);
 
     SetupViewSettings();
     CreateDebugger();
-    TabControl->ReScale(ViewSettings.ScreenScale);
-    RebuildReopenMenu();
     CreateFileCommands();
     CreateSearchCommands();
     CreateAssistWindows();
-
-    // The command-line file opens once the window is up and the loop runs.
-    if (!FArguments.isEmpty())
-        QCoreApplication::postEvent(this, new QEvent(QEvent::Type(evOpenArgument)));
+    FormCreate();
 }
 
 TMainFormQLT::~TMainFormQLT() {
@@ -129,6 +117,8 @@ void TMainFormQLT::CreateMenus() {
     ItOpen = file->addAction(QStringLiteral("Open"), QKeySequence(Qt::CTRL | Qt::Key_O), this,
                              &TMainFormQLT::ItOpenClick);
     ReopenMenu = file->addMenu(QStringLiteral("Reopen"));
+    ItRestoreSession = file->addAction(QStringLiteral("Restore Session"));
+    ItRestoreSession->setCheckable(true);
     file->addSeparator();
     ItSave = MakeAction(this, QStringLiteral("Save"), QKeySequence(Qt::CTRL | Qt::Key_S));
     ItSaveAs =
@@ -248,11 +238,6 @@ void TMainFormQLT::CreateMenus() {
     pmSelectAll = PopupMenu->addAction(QStringLiteral("Select All"));
     ConnectEditCommands();
 
-    // Not built yet: they stay disabled.
-    MarkUnbuilt({
-        ItPrint,
-        ItFileExplorer,
-    });
     // The watch and evaluation windows come with the debugger's views.
     MarkUnbuilt({ItAddWatch, ItEvaluate});
     EnableDocumentCommands(false);
@@ -356,10 +341,6 @@ bool TMainFormQLT::eventFilter(QObject* watched, QEvent* event) {
         if (watched == this)
             FormActivate();
         break;
-    case QEvent::Resize:
-        if (watched == this)
-            DebugPanelResize();
-        break;
     case QEvent::MouseMove:
         RefMouseHook(watched, static_cast<QMouseEvent*>(event));
         break;
@@ -389,9 +370,29 @@ bool TMainFormQLT::eventFilter(QObject* watched, QEvent* event) {
         break;
     case evOpenArgument:
         if (watched == this) {
-            OpenArgument();
+            // The session opens first; its loads let events run.
+            if (FRestoring)
+                FArgumentWaits = true;
+            else
+                OpenArgument();
             return true;
         }
+        break;
+    case evRestoreSession:
+        if (watched == this) {
+            RestoreSession();
+            return true;
+        }
+        break;
+    case evPlaceBottomSplitter:
+        if (watched == this) {
+            PlaceBottomSplitter();
+            return true;
+        }
+        break;
+    case QEvent::Resize:
+        if (watched == this)
+            FormResize();
         break;
     default:
         break;

@@ -5,6 +5,8 @@
 #include "core/editor/References.h"
 #include "core/assist/AssistSettings.h"
 #include "core/settings/DebuggerSettings.h"
+#include "core/settings/AppSettings.h"
+#include "core/settings/DataFolder.h"
 #include "core/settings/FontTable.h"
 #include "core/settings/History.h"
 #include "core/settings/ViewSettings.h"
@@ -27,8 +29,8 @@ class QKeyEvent;
 class QActionGroup;
 class QMenu;
 class QMouseEvent;
+class QScreen;
 class QSplitter;
-class QTabWidget;
 class QTimer;
 class QToolBar;
 class QToolButton;
@@ -40,6 +42,8 @@ class TDBGpConfigForm;
 class TDBGpServer;
 class TDBGpWorkspace;
 class TDebugPanel;
+class TFileExplorer;
+class TLeftPanel;
 class TPHPEdit;
 class TSearchForm;
 class TStatusBar;
@@ -61,6 +65,11 @@ enum TOwnEvent : int {
     evFollowLink = QEvent::User + 4,
     // Jumps to the declaration of the link on display (Ctrl and a click).
     evJumpToRef = QEvent::User + 5,
+    // Puts the bottom splitter back on the debug panel once a resize of the
+    // window has settled.
+    evPlaceBottomSplitter = QEvent::User + 6,
+    // Opens the files of the last session, before the command-line argument.
+    evRestoreSession = QEvent::User + 16,
 };
 
 // The number a new untitled document gets: the smallest from 1 upward that
@@ -86,15 +95,16 @@ enum TAuxWindow : unsigned {
 class TMainFormQLT : public QMainWindow {
     Q_OBJECT
 public:
-    // dataFolder: where the styles, the history and the other data files
-    // live (see DataFolder.h); arguments: the command-line arguments after
+    // paths: the data folders and the settings file (see DataFolder.h; a
+    // bare folder for tests); arguments: the command-line arguments after
     // the program name.
-    explicit TMainFormQLT(const QString& dataFolder, const QStringList& arguments = {},
+    explicit TMainFormQLT(const TAppPaths& paths, const QStringList& arguments = {},
                           QWidget* parent = nullptr);
     ~TMainFormQLT() override;
 
     // The data folder with a trailing "/".
-    const QString& DataFolder() const { return FDataFolder; }
+    const QString& DataFolder() const { return FPaths.DataFolder; }
+    const TAppPaths& Paths() const { return FPaths; }
     // The view settings every editor, document map and the tab strip follow.
     TViewSettings ViewSettings;
 
@@ -206,9 +216,7 @@ public:
     void ItStyleConfiguratorClick();
     void MainPanelResize();
 
-    // The left panel with the Class View (ClassViewCommands.cpp).
-    QSplitter* LeftSplitter = nullptr;
-    QTabWidget* LeftPanel = nullptr;
+    // The Class View's page of the left panel (ClassViewCommands.cpp).
     TClassView* ClassTreeView = nullptr;
     void ItClassViewClick();
     // Opens the selected item: its occurrences highlighted, the first one
@@ -216,8 +224,6 @@ public:
     void ClassTreeViewDblClick();
     // The previous or next occurrence of the selected item (Left, Right).
     void ClassViewStep(bool forward);
-    // Holds the left panel's width to 150-500 pixels.
-    void LeftPanelResize();
 
     // Reference navigation (RefNavigation.cpp): RefIdentName, RefX, RefY,
     // RefIndex, RefDocID, RefObject and RefActivDocID.
@@ -264,6 +270,7 @@ public:
     void ItLangEnClick();
     void ItLangRuClick();
     void AboutClick();
+    void CheckHelpLanguage();
     // The completion box's part of each activation: it hides and takes the
     // stored size.
     void WordBoxActivate();
@@ -274,11 +281,44 @@ public:
     // Ctrl+Space: the completion box at the active editor's caret.
     void ShowWordBox();
     void CloseHelpHint();
-    // Closes the windows named by a TAuxWindow mask that exist.
+    // Start, close and the stored settings (FormLifecycle.cpp). AppSettings
+    // holds the values as read at start; the close stores the window's state
+    // of that moment, and passes on the values of parts that keep none of
+    // their own.
+    TAppSettings AppSettings;
+    QAction* ItRestoreSession = nullptr;
+    void FormCreate();
+    void FormResize();
+    void FormAfterMonitorDpiChanged(int oldDPI, int newDPI);
+    // The stored values for the window as it is: placement, switches,
+    // panels and the session (open files with a path, in tab order).
+    TAppSettings CurrentSettings() const;
+    // The settings file and the history; failures are ignored.
+    void WriteSettingsAndHistory(const TAppSettings& settings);
+    QString HistoryPath() const { return DataFolder() + QStringLiteral("history.xml"); }
+    // The toolbar for a screen scale: 32 high with 28-pixel buttons at 100 %,
+    // else 19 with 16-pixel ones.
+    void SizeToolBar(TScreenScale scale);
+
+    // The panels (Panels.cpp): the left panel with its pages beside the main
+    // panel, both above BottomSplitter's debug panel.
+    QSplitter* LeftSplitter = nullptr;
+    TLeftPanel* LeftPanel = nullptr;
+    TFileExplorer* ShellTree = nullptr;
+    void ItFileExplorerClick();
+    // The left panel and its splitter are shown when a page of theirs is.
+    void ShowLeftPanel();
+    void LeftPanelResize();
+    // Opens or selects the file of the file explorer's selected node.
+    void ShellTreeDblClick();
+
+    // Print (Ctrl+P): the active document on the chosen printer.
+    void ItPrintClick();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* e) override;
+    void showEvent(QShowEvent* e) override;
 
 private:
     void CreateMenus();
@@ -288,6 +328,24 @@ private:
     std::unique_ptr<TDBGpWorkspace> FDebugWorkspace;
     // The completion box, the Short Help and the About box, once.
     void CreateAssistWindows();
+    void CreatePanels();
+    // The font table and the font items for the screen scale in force.
+    void SetupFonts();
+    // Follows the window to other screens and their density changes.
+    void WatchScreen();
+    void WatchDensity(QScreen* screen);
+    QMetaObject::Connection FScreenWatch;
+    QMetaObject::Connection FDensityWatch;
+    int FScreenDpi = 96;
+    void PlaceBottomSplitter();
+    void RestoreSession();
+    bool FSettingsDamaged = false;
+    bool FHistoryDamaged = false;
+    // The session opens; an argument's turn comes after it.
+    bool FRestoring = false;
+    bool FArgumentWaits = false;
+    // The left panel's width, also while it is hidden.
+    int FLeftPanelWidth = 200;
     void ConnectEditCommands();
     void CreateToolBars();
     // The font table and items, the style configurator and the view commands.
@@ -306,10 +364,6 @@ private:
     bool SaveForClose(TPHPEdit* edit);
     void CreateFileCommands();
     void CreateSearchCommands();
-    // The left panel, its splitter and the Class View beside MainPanel.
-    void CreateLeftPanel();
-    // The panel and its splitter are shown when a page of theirs is.
-    void ShowLeftPanel();
     // Takes the link off the active editor and forgets the word.
     void ClearFollowLink(TPHPEdit* edit);
     // The save dialog for a document without a file; false when cancelled.
@@ -331,7 +385,7 @@ private:
     TKeyTrail FKeyTrail;
     bool FirstStop(QWidget* w, const QKeyEvent* e);
 
-    const QString FDataFolder;
+    const TAppPaths FPaths;
     QStringList FArguments;
     QWidget* MainPanel = nullptr;
     QWidget* TabPanel = nullptr;

@@ -4,6 +4,8 @@
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
 
 namespace quillet {
 
@@ -69,6 +71,15 @@ public:
             return false;
         color = c;
         return true;
+    }
+
+    bool PrintSetup(QWidget* parent, QPrinter& printer) override {
+        QPrintDialog dlg(&printer, parent);
+        // Every line is printed: no page range, selection or current page.
+        dlg.setOption(QAbstractPrintDialog::PrintPageRange, false);
+        dlg.setOption(QAbstractPrintDialog::PrintSelection, false);
+        dlg.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
+        return dlg.exec() == QDialog::Accepted;
     }
 
 private:

@@ -9,6 +9,7 @@
 
 #include <functional>
 
+class QPrinter;
 class QWidget;
 
 namespace quillet {
@@ -41,6 +42,9 @@ public:
     virtual bool InputText(QWidget* parent, const QString& title, const QString& label,
                            QString& value) = 0;
     virtual bool ChooseColor(QWidget* parent, QColor& color) = 0;
+    // The print dialog for the whole document (no page range or selection);
+    // sets up printer and returns false when the user cancels.
+    virtual bool PrintSetup(QWidget* parent, QPrinter& printer) = 0;
 };
 
 // The prompts in force; TQtPrompts unless a test installed its own.

@@ -1,8 +1,8 @@
 // The View menu's switches, zoom and fonts, and the style configurator
 // command: each applies to every open editor at once, and new editors take
 // the current settings when they are created.
-#include "ui/app/ClassView.h"
 #include "ui/app/MainForm.h"
+#include "ui/app/ResizeHook.h"
 #include "ui/app/TabControl.h"
 #include "ui/editor/PHPEdit.h"
 #include "ui/editor/StyleConfigurator.h"
@@ -15,32 +15,6 @@
 #include <QTabWidget>
 
 namespace quillet {
-
-namespace {
-
-// Runs a handler on every resize of the watched widget.
-class TResizeWatcher : public QObject {
-public:
-    TResizeWatcher(QObject* parent, std::function<void()> onResize)
-        : QObject(parent), FOnResize(std::move(onResize)) {}
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* e) override {
-        if (e->type() == QEvent::Resize)
-            FOnResize();
-        return QObject::eventFilter(watched, e);
-    }
-
-private:
-    std::function<void()> FOnResize;
-};
-
-// The left panel's width limits and its width at start.
-constexpr int LeftPanelMin = 150;
-constexpr int LeftPanelMax = 500;
-constexpr int LeftPanelWidth = 200;
-
-} // namespace
 
 bool FontInstalled(const QString& family) {
     // Free fonts made with the same metrics stand in for the two editor fonts
@@ -58,7 +32,7 @@ bool FontInstalled(const QString& family) {
     return false;
 }
 
-void TMainFormQLT::SetupViewSettings() {
+void TMainFormQLT::SetupFonts() {
     // Fonts: the table for the screen scale of this moment, then the two
     // items, disabled with a note when their font is missing.
     int& fontNo = ViewSettings.AppFontNo;
@@ -80,7 +54,9 @@ void TMainFormQLT::SetupViewSettings() {
     } else {
         fontItems[size_t(fontNo)]->setChecked(true);
     }
+}
 
+void TMainFormQLT::SetupViewSettings() {
     // Ctrl with the keypad's plus and minus keys reach these through the
     // application-wide key hook.
     connect(ItZoomIn, &QAction::triggered, this, &TMainFormQLT::ItZoomInClick);
@@ -92,10 +68,10 @@ void TMainFormQLT::SetupViewSettings() {
     connect(ItBlockEdging, &QAction::triggered, this, &TMainFormQLT::ItBlockEdgingClick);
     connect(ItStyleConfigurator, &QAction::triggered, this,
             &TMainFormQLT::ItStyleConfiguratorClick);
-    MainPanel->installEventFilter(new TResizeWatcher(this, [this] { MainPanelResize(); }));
+    new TResizeHook(MainPanel, [this] { MainPanelResize(); });
 
     // The styles: the one selected at the last close becomes active.
-    StyleConfigurator = new TStyleConfiguratorForm(FDataFolder, ViewSettings.Style, this);
+    StyleConfigurator = new TStyleConfiguratorForm(DataFolder(), ViewSettings.Style, this);
     StyleConfigurator->FOnApply = [this] {
         for (TPHPEdit* e : PHPEdits)
             if (e)
@@ -197,49 +173,6 @@ void TMainFormQLT::MainPanelResize() {
     for (TPHPEdit* e : PHPEdits)
         if (e)
             e->ScrollRepaint();
-}
-
-void TMainFormQLT::CreateLeftPanel() {
-    LeftSplitter = new QSplitter(Qt::Horizontal, this);
-    LeftSplitter->setObjectName(QStringLiteral("LeftSplitter"));
-    LeftSplitter->setChildrenCollapsible(false);
-    LeftPanel = new QTabWidget(LeftSplitter);
-    LeftPanel->setObjectName(QStringLiteral("LeftPanel"));
-    LeftPanel->setTabPosition(QTabWidget::South);
-    LeftPanel->setDocumentMode(true);
-    LeftPanel->setMinimumWidth(LeftPanelMin);
-    LeftPanel->setMaximumWidth(LeftPanelMax);
-    ClassTreeView = new TClassView(LeftPanel);
-    LeftPanel->addTab(ClassTreeView, QStringLiteral("Class View"));
-    LeftSplitter->addWidget(LeftPanel);
-    LeftSplitter->addWidget(MainPanel);
-    // A wider window widens the text, not the panel.
-    LeftSplitter->setStretchFactor(0, 0);
-    LeftSplitter->setStretchFactor(1, 1);
-    LeftSplitter->setSizes({LeftPanelWidth, std::max(1, width() - LeftPanelWidth)});
-
-    connect(LeftSplitter, &QSplitter::splitterMoved, this, [this] { LeftPanelResize(); });
-    LeftPanel->installEventFilter(new TResizeWatcher(this, [this] { LeftPanelResize(); }));
-    connect(ItClassView, &QAction::triggered, this, &TMainFormQLT::ItClassViewClick);
-    connect(ClassTreeView, &QTreeView::doubleClicked, this, [this] { ClassTreeViewDblClick(); });
-    ShowLeftPanel();
-}
-
-void TMainFormQLT::ShowLeftPanel() {
-    // The file explorer's page is not built yet: the panel follows the
-    // Class View alone.
-    const bool on = ViewSettings.ShowClassView;
-    LeftPanel->setVisible(on);
-    LeftSplitter->handle(1)->setEnabled(on);
-}
-
-void TMainFormQLT::LeftPanelResize() {
-    const int w = LeftPanel->width();
-    if (!LeftPanel->isVisible() || (w >= LeftPanelMin && w <= LeftPanelMax))
-        return;
-    const int total = LeftSplitter->sizes().value(0) + LeftSplitter->sizes().value(1);
-    const int held = std::clamp(w, LeftPanelMin, LeftPanelMax);
-    LeftSplitter->setSizes({held, std::max(0, total - held)});
 }
 
 } // namespace quillet

@@ -171,8 +171,11 @@ void TMainFormQLT::LoadDocFromFile(const QString& path) {
     const int h = HistoryList.Find(path);
     if (h >= 0) {
         if (!BeginUserEdit) {
-            edit->FVertScrollBar->setValue(HistoryList[h].ScrPos);
-            edit->SetCursor(HistoryList[h].X, HistoryList[h].Y);
+            // The file may have shrunk since: the caret stays inside it.
+            const THistoryRec& r = HistoryList[h];
+            const int y = std::clamp(r.Y, 0, edit->GetLineCount() - 1);
+            edit->FVertScrollBar->setValue(r.ScrPos);
+            edit->SetCursor(std::clamp(r.X, 1, edit->Model().LineLength(y) + 1), y);
         }
         HistoryList.Remove(path);
         RebuildReopenMenu();

@@ -17,8 +17,13 @@ void TEditPaintBox::Invalidate() {
     update();
 }
 
+bool TEditPaintBox::CanvasFits() const {
+    return FCanvas.devicePixelRatio() == devicePixelRatioF() &&
+           FCanvas.deviceIndependentSize().toSize() == size();
+}
+
 void TEditPaintBox::XorRect(const QRect& r, const QColor& color) {
-    if (FNeedRender || FCanvas.size() != size())
+    if (FNeedRender || !CanvasFits())
         return; // the next full paint draws the caret shown anyway
     QPainter p(&FCanvas);
     p.setCompositionMode(QPainter::RasterOp_NotSourceXorDestination);
@@ -28,8 +33,12 @@ void TEditPaintBox::XorRect(const QRect& r, const QColor& color) {
 }
 
 void TEditPaintBox::Render() {
-    if (FCanvas.size() != size())
-        FCanvas = QImage(size(), QImage::Format_RGB32);
+    // In the screen's own pixels, so that text stays sharp on a scaled screen.
+    if (!CanvasFits()) {
+        const qreal ratio = devicePixelRatioF();
+        FCanvas = QImage((QSizeF(size()) * ratio).toSize(), QImage::Format_RGB32);
+        FCanvas.setDevicePixelRatio(ratio);
+    }
     QPainter p(&FCanvas);
     FEdit->Paint(p, size());
     FNeedRender = false;
@@ -38,10 +47,12 @@ void TEditPaintBox::Render() {
 void TEditPaintBox::paintEvent(QPaintEvent* e) {
     if (width() <= 0 || height() <= 0)
         return;
-    if (FNeedRender || FCanvas.size() != size())
+    if (FNeedRender || !CanvasFits())
         Render();
     QPainter p(this);
-    p.drawImage(e->rect(), FCanvas, e->rect());
+    const qreal ratio = FCanvas.devicePixelRatio();
+    p.drawImage(e->rect(), FCanvas,
+                QRectF(QPointF(e->rect().topLeft()) * ratio, QSizeF(e->rect().size()) * ratio));
 }
 
 TGutterBox::TGutterBox(QWidget* parent, TPaintHandler paint)

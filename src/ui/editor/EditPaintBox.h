@@ -28,6 +28,8 @@ protected:
 
 private:
     void Render();
+    // The canvas has the box's size at the screen's pixel ratio.
+    bool CanvasFits() const;
 
     TPHPEdit* FEdit;
     QImage FCanvas;

@@ -79,6 +79,9 @@ public:
     void SaveToFile(const QString& fileName);
     // Sets the encoding of the next save; the text stays as it is.
     void TransCode(const QString& encoding);
+    // Prints the document on the printer the user chooses (EditPrint.cpp);
+    // raises EError when that printer cannot be opened.
+    void Print();
 
     void AssignMainMenu(const TEditorCommands& commands, bool sepLine, bool blockEdging);
 

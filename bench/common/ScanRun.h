@@ -1,6 +1,6 @@
 // One measured run of the editor's scanner on a file: load + full scan, the
-// scan alone and the full rescan after a one-character edit on line 10, in
-// this thread's CPU time. Shared by bench_scan and the side-by-side run of
+// load alone, the scan alone and the full rescan after a one-character edit
+// on line 10, in this thread's CPU time. Shared by bench_scan and the side-by-side run of
 // bench_qsci, so both print the same Quillet figures.
 #pragma once
 
@@ -47,7 +47,7 @@ inline void PrepareScanner(TScanner& scanner, const QString& path, const TKeywor
 }
 
 struct TScanRun {
-    double LoadScan = 0, Scan = 0, Rescan = -1, BytesPerLine = 0;
+    double LoadScan = 0, Load = 0, Scan = 0, Rescan = -1, BytesPerLine = 0;
     int Lines = 0;
 };
 
@@ -58,6 +58,7 @@ inline TScanRun ScanRunOnce(const QString& path, const TKeywordLists& lists) {
     const double start = ThreadCpuMs();
     TStringList lines;
     LoadDocumentFile(path, lines);
+    r.Load = ThreadCpuMs() - start; // the file into lines, without the scanner's set-up
     TScanner scanner(lines);
     PrepareScanner(scanner, path, lists);
     const double loaded = ThreadCpuMs();
@@ -87,10 +88,11 @@ inline TScanRun ScanRunOnce(const QString& path, const TKeywordLists& lists) {
 
 // Medians over runs; Rescan stays -1 for files of ten lines or fewer.
 struct TScanMedians {
-    std::vector<double> LoadScan, Scan, Rescan;
+    std::vector<double> LoadScan, Load, Scan, Rescan;
     TScanRun Last;
     void Add(const TScanRun& r) {
         LoadScan.push_back(r.LoadScan);
+        Load.push_back(r.Load);
         Scan.push_back(r.Scan);
         if (r.Rescan >= 0)
             Rescan.push_back(r.Rescan);
@@ -99,6 +101,7 @@ struct TScanMedians {
     TScanRun Median() const {
         TScanRun m = Last;
         m.LoadScan = bench::Median(LoadScan);
+        m.Load = bench::Median(Load);
         m.Scan = bench::Median(Scan);
         m.Rescan = Rescan.empty() ? -1 : bench::Median(Rescan);
         return m;

@@ -29,6 +29,9 @@ namespace {
 // workspace enables, so that nothing pretends to work.
 const char* const UnbuiltProperty = "quilletUnbuilt";
 
+// How long the command-line file waits for the window's first paint.
+constexpr int ArgumentWaitMs = 500;
+
 QAction* MakeAction(QObject* parent, const QString& text, const QKeySequence& key = {}) {
     auto* a = new QAction(text, parent);
     if (!key.isEmpty())
@@ -95,8 +98,17 @@ TMainFormQLT::TMainFormQLT(const QString& dataFolder, const QStringList& argumen
     CreateFileCommands();
 
     // The command-line file opens once the window is up and the loop runs.
-    if (!FArguments.isEmpty())
-        QCoreApplication::postEvent(this, new QEvent(QEvent::Type(evOpenArgument)));
+    if (!FArguments.isEmpty()) {
+        FArgumentPending = true;
+        QTimer::singleShot(ArgumentWaitMs, this, &TMainFormQLT::PostOpenArgument);
+    }
+}
+
+void TMainFormQLT::PostOpenArgument() {
+    if (!FArgumentPending)
+        return;
+    FArgumentPending = false;
+    QCoreApplication::postEvent(this, new QEvent(QEvent::Type(evOpenArgument)));
 }
 
 TMainFormQLT::~TMainFormQLT() {
@@ -348,6 +360,10 @@ bool TMainFormQLT::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::Resize:
         if (watched == this)
             DebugPanelResize();
+        break;
+    case QEvent::Paint:
+        if (watched == this && FArgumentPending)
+            PostOpenArgument();
         break;
     case evReopenFile:
         if (watched == this) {

@@ -171,6 +171,7 @@ public:
     // scale of ViewSettings.
     std::array<QString, 2> AppFonts;
     TFontAttr FontAttr{};
+    // Made on its first use (ItStyleConfiguratorClick).
     TStyleConfiguratorForm* StyleConfigurator = nullptr;
     void ItZoomInClick();
     void ItZoomOutClick();
@@ -252,6 +253,11 @@ private:
 
     const QString FDataFolder;
     QStringList FArguments;
+    // The command-line file waits for the window's first paint: the window
+    // shows at once and a large file loads into it after. A window that is
+    // never painted (started hidden) opens it after a short while instead.
+    bool FArgumentPending = false;
+    void PostOpenArgument();
     QWidget* MainPanel = nullptr;
     QWidget* TabPanel = nullptr;
     QWidget* EditorHost = nullptr;

@@ -86,13 +86,10 @@ void TMainFormQLT::SetupViewSettings() {
             &TMainFormQLT::ItStyleConfiguratorClick);
     MainPanel->installEventFilter(new TResizeWatcher(this, [this] { MainPanelResize(); }));
 
-    // The styles: the one selected at the last close becomes active.
-    StyleConfigurator = new TStyleConfiguratorForm(FDataFolder, ViewSettings.Style, this);
-    StyleConfigurator->FOnApply = [this] {
-        for (TPHPEdit* e : PHPEdits)
-            if (e)
-                e->Update();
-    };
+    // The styles: the one selected at the last close becomes active. The
+    // configurator's window is made when it is first asked for: its forty
+    // widgets are nothing the first paint needs.
+    ApplySelectedStyle(LoadStylesFile(StylesFilePath(FDataFolder)), ViewSettings.Style);
 }
 
 void TMainFormQLT::ApplyViewSettings(TPHPEdit* edit) {
@@ -177,6 +174,14 @@ void TMainFormQLT::ItDocumentMapClick() {
 }
 
 void TMainFormQLT::ItStyleConfiguratorClick() {
+    if (!StyleConfigurator) {
+        StyleConfigurator = new TStyleConfiguratorForm(FDataFolder, ViewSettings.Style, this);
+        StyleConfigurator->FOnApply = [this] {
+            for (TPHPEdit* e : PHPEdits)
+                if (e)
+                    e->Update();
+        };
+    }
     StyleConfigurator->show();
     StyleConfigurator->raise();
     StyleConfigurator->activateWindow();

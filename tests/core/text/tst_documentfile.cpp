@@ -61,6 +61,20 @@ TStringList Loaded(const QByteArray& Bytes) {
     return list;
 }
 
+// The same bytes from a file, which the loader reads a piece at a time. A
+// file that cannot be written gives no lines, which fails the comparison.
+TStringList LoadedFromFile(const QByteArray& Bytes) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("doc.txt"));
+    QFile f(path);
+    TStringList list;
+    if (f.open(QIODevice::WriteOnly) && f.write(Bytes) == Bytes.size()) {
+        f.close();
+        LoadDocumentFile(path, list);
+    }
+    return list;
+}
+
 QString SaveError(const TStringList& List, const QString& Path) {
     try {
         SaveDocumentFile(List, Path);
@@ -430,12 +444,7 @@ private slots:
                 bytes += le ? hi : lo;
             }
         }
-        QTemporaryDir dir;
-        const QString path = dir.filePath("doc.txt");
-        WriteBytes(path, bytes);
-        TStringList fromFile;
-        LoadDocumentFile(path, fromFile);
-        for (const TStringList& list : {Loaded(bytes), fromFile}) {
+        for (const TStringList& list : {Loaded(bytes), LoadedFromFile(bytes)}) {
             QCOMPARE(list.EncodingStr, name);
             QCOMPARE(list.Count(), lines.size());
             for (int i = 0; i < lines.size(); ++i)
@@ -456,12 +465,7 @@ private slots:
         QFETCH(QString, headLine);
         const QByteArray middle(200000, 'x');
         const QByteArray bytes = head + "\n" + middle + "\n\xE9\x80";
-        QTemporaryDir dir;
-        const QString path = dir.filePath("doc.txt");
-        WriteBytes(path, bytes);
-        TStringList fromFile;
-        LoadDocumentFile(path, fromFile);
-        for (const TStringList& list : {Loaded(bytes), fromFile}) {
+        for (const TStringList& list : {Loaded(bytes), LoadedFromFile(bytes)}) {
             QCOMPARE(list.EncodingStr, QStringLiteral("ANSI"));
             QCOMPARE(list.Items(), (QStringList{headLine, QString::fromLatin1(middle), U(u"é€")}));
         }

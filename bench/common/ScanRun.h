@@ -1,6 +1,6 @@
 // One measured run of the editor's scanner on a file: load + full scan, the
-// scan alone and the full rescan after a one-character edit on line 10, in
-// this thread's CPU time. Shared by bench_scan and the side-by-side run of
+// load alone, the scan alone and the full rescan after a one-character edit
+// on line 10, in this thread's CPU time. Shared by bench_scan and the side-by-side run of
 // bench_qsci, so both print the same Quillet figures.
 #pragma once
 
@@ -30,7 +30,7 @@ inline double RecordBytesPerLine(const TScanner& scanner) {
 }
 
 struct TScanRun {
-    double LoadScan = 0, Scan = 0, Rescan = -1, BytesPerLine = 0;
+    double LoadScan = 0, Load = 0, Scan = 0, Rescan = -1, BytesPerLine = 0;
     int Lines = 0;
 };
 
@@ -43,6 +43,9 @@ inline TScanRun ScanRunOnce(const QString& path, const TKeywordLists& lists) {
     LoadDocument(model, path, ModeOf(path), lists);
     TScanner& scanner = model.FScanner;
     const double loaded = ThreadCpuMs();
+    // The file into the model's lines; the scanner's set-up in it is a few
+    // assignments (the word lists are made at build time).
+    r.Load = loaded - start;
     SectionEnd("quillet load");
     SectionStart();
     scanner.GoScan();
@@ -68,10 +71,11 @@ inline TScanRun ScanRunOnce(const QString& path, const TKeywordLists& lists) {
 
 // Medians over runs; Rescan stays -1 for files of ten lines or fewer.
 struct TScanMedians {
-    std::vector<double> LoadScan, Scan, Rescan;
+    std::vector<double> LoadScan, Load, Scan, Rescan;
     TScanRun Last;
     void Add(const TScanRun& r) {
         LoadScan.push_back(r.LoadScan);
+        Load.push_back(r.Load);
         Scan.push_back(r.Scan);
         if (r.Rescan >= 0)
             Rescan.push_back(r.Rescan);
@@ -80,6 +84,7 @@ struct TScanMedians {
     TScanRun Median() const {
         TScanRun m = Last;
         m.LoadScan = bench::Median(LoadScan);
+        m.Load = bench::Median(Load);
         m.Scan = bench::Median(Scan);
         m.Rescan = Rescan.empty() ? -1 : bench::Median(Rescan);
         return m;

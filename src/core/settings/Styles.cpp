@@ -264,6 +264,17 @@ TStyleSet LoadStylesFile(const QString& path) {
     return ReadStylesXml(f.readAll());
 }
 
+QString StylesFilePath(const QString& dataFolder) {
+    return dataFolder + QStringLiteral("styles.xml");
+}
+
+void ApplySelectedStyle(const TStyleSet& set, TActiveStyle& active) {
+    const TStyle& s = set.Styles[size_t(set.Selected)];
+    active.ColorAr = s.Colors;
+    active.BoldAr = s.Bold;
+    active.DefaultListed = set.Selected == 0;
+}
+
 bool StyleNameTaken(const TStyleSet& set, const QString& name) {
     const QString upper = name.toUpper();
     for (const TStyle& s : set.Styles)

@@ -104,6 +104,11 @@ bool SaveStylesFile(const QString& path, const TStyleSet& set);
 // before the fault) and "Default" becomes the selected entry.
 TStyleSet ReadStylesXml(const QByteArray& bytes);
 TStyleSet LoadStylesFile(const QString& path);
+// "styles.xml" in the data folder (which ends with a separator).
+QString StylesFilePath(const QString& dataFolder);
+// Makes the set's selected style the active one, as the program does at
+// start with the style selected at the last close.
+void ApplySelectedStyle(const TStyleSet& set, TActiveStyle& active);
 
 // Whether name clashes with an entry, compared in upper case.
 bool StyleNameTaken(const TStyleSet& set, const QString& name);

@@ -1,5 +1,7 @@
 #include "core/syntax/KeywordLists.h"
 
+#include "core/text/LineSplitter.h"
+
 #include <QFile>
 #include <QHash>
 
@@ -43,20 +45,38 @@ TWordList::TWordList(QStringList entries, bool caseSensitive)
     while (size < std::uint32_t(FItems.size()) * 2)
         size *= 2;
     FMask = size - 1;
-    FSlots.assign(size, 0);
+    FOwnSlots.assign(size, 0);
     for (int i = 0; i < FItems.size(); ++i) {
         std::uint32_t h = Hash(FItems[i]) & FMask;
         bool present = false;
-        while (FSlots[h] != 0) {
-            if (Equal(FItems[FSlots[h] - 1], FItems[i])) {
+        while (FOwnSlots[h] != 0) {
+            if (Equal(FItems[FOwnSlots[h] - 1], FItems[i])) {
                 present = true;
                 break;
             }
             h = (h + 1) & FMask;
         }
         if (!present)
-            FSlots[h] = i + 1;
+            FOwnSlots[h] = i + 1;
     }
+}
+
+TWordList::TWordList(const TWordTable& table)
+    : FTable(&table), FTableItems(std::make_shared<TTableItems>()),
+      FCaseSensitive(table.CaseSensitive), FMask(table.SlotCount - 1) {}
+
+const QStringList& TWordList::Items() const {
+    if (!FTable)
+        return FItems;
+    std::call_once(FTableItems->Once, [this] {
+        QStringList& items = FTableItems->Items;
+        items.reserve(Count());
+        for (int i = 0; i < Count(); ++i) {
+            const QStringView e = Entry(i);
+            items.append(QString::fromRawData(reinterpret_cast<const QChar*>(e.data()), e.size()));
+        }
+    });
+    return FTableItems->Items;
 }
 
 std::uint32_t TWordList::HashOf(QStringView word, bool caseSensitive) {
@@ -76,11 +96,12 @@ bool TWordList::Equal(QStringView a, QStringView b) const {
 
 bool TWordList::Find(QStringView word, std::uint32_t hash, int& Index) const {
     Index = -1;
-    if (FSlots.empty())
+    const std::int32_t* cells = SlotData();
+    if (!cells)
         return false;
-    for (std::uint32_t h = hash & FMask; FSlots[h] != 0; h = (h + 1) & FMask) {
-        const int i = FSlots[h] - 1;
-        if (Equal(FItems[i], word)) {
+    for (std::uint32_t h = hash & FMask; cells[h] != 0; h = (h + 1) & FMask) {
+        const int i = cells[h] - 1;
+        if (Equal(Entry(i), word)) {
             Index = i;
             return true;
         }
@@ -89,11 +110,15 @@ bool TWordList::Find(QStringView word, std::uint32_t hash, int& Index) const {
 }
 
 int TWordList::LowerBound(QStringView key) const {
-    auto it =
-        std::lower_bound(FItems.begin(), FItems.end(), key, [](const QString& e, QStringView k) {
-            return CompareTextOrdinal(e, k) < 0;
-        });
-    return int(it - FItems.begin());
+    int lo = 0, hi = Count();
+    while (lo < hi) {
+        const int mid = lo + (hi - lo) / 2;
+        if (CompareTextOrdinal(Entry(mid), key) < 0)
+            lo = mid + 1;
+        else
+            hi = mid;
+    }
+    return lo;
 }
 
 const QStringList& TKeywordLists::Names() {
@@ -132,21 +157,7 @@ TKeywordLists TKeywordLists::FromEntries(const QHash<QString, QStringList>& entr
 }
 
 QStringList SplitListText(const QByteArray& bytes) {
-    QStringList lines;
-    const QString text = QString::fromUtf8(bytes);
-    qsizetype start = 0;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar c = text[i];
-        if (c != u'\r' && c != u'\n')
-            continue;
-        lines.append(text.mid(start, i - start));
-        if (c == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n')
-            ++i;
-        start = i + 1;
-    }
-    if (start < text.size())
-        lines.append(text.mid(start));
-    return lines;
+    return SplitLines(QString::fromUtf8(bytes), false);
 }
 
 TKeywordLists TKeywordLists::Load(const QString& prefix, QStringList* missing) {
@@ -161,11 +172,6 @@ TKeywordLists TKeywordLists::Load(const QString& prefix, QStringList* missing) {
         entries.insert(name, SplitListText(file.readAll()));
     }
     return FromEntries(entries);
-}
-
-const TKeywordLists& WordBoxInit() {
-    static const TKeywordLists lists = TKeywordLists::Load(QStringLiteral(":/words/"));
-    return lists;
 }
 
 } // namespace quillet

@@ -15,7 +15,8 @@ namespace quillet {
 // byte-order mark or, without one, "UTF-8" when the UTF-8 test passes and
 // "ANSI" otherwise; at least one line; every tab becomes two blanks.
 // Raises EFileError (message names the file and the reason); Out is left
-// untouched then.
+// untouched then. The file is read, decoded and split in one pass, a piece
+// at a time (DocumentLoad.cpp).
 void LoadDocumentFile(const QString& FileName, TStringList& Out);
 void LoadDocumentBuffer(QByteArray Bytes, TStringList& Out);
 

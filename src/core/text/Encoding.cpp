@@ -4,6 +4,7 @@
 #include "core/text/IconvCodec.h"
 
 #include <QtEndian>
+#include <algorithm>
 #include <atomic>
 #include <cstring>
 
@@ -200,6 +201,12 @@ QString TEncoding::GetString(const TBytes& Bytes, qsizetype ByteIndex, qsizetype
     return DecodeAll(Bytes.constData() + ByteIndex, ByteCount);
 }
 
+void TEncoding::Decode(const char* Bytes, qsizetype ByteCount, const TUnitSink& Sink) const {
+    const QString text = DecodeAll(Bytes, ByteCount);
+    if (!text.isEmpty())
+        Sink(Units(text), text.size());
+}
+
 TBytes TEncoding::Convert(const TEncoding& Source, const TEncoding& Destination,
                           const TBytes& Bytes) {
     return Destination.GetBytes(Source.GetString(Bytes));
@@ -326,6 +333,10 @@ TBytes TMBCSEncoding::EncodeAll(const char16_t* Chars, qsizetype CharCount) cons
     return out;
 }
 
+void TMBCSEncoding::Decode(const char* Bytes, qsizetype ByteCount, const TUnitSink& Sink) const {
+    IconvDecode(FInfo, Bytes, ByteCount, Sink);
+}
+
 QString TMBCSEncoding::DecodeAll(const char* Bytes, qsizetype ByteCount) const {
     QString out;
     out.reserve(ByteCount);
@@ -368,6 +379,18 @@ qsizetype TUnicodeEncoding::GetChars(const char* Bytes, qsizetype ByteCount, cha
     else
         qFromLittleEndian<quint16>(Bytes, units, Chars);
     return units;
+}
+
+void TUnicodeEncoding::Decode(const char* Bytes, qsizetype ByteCount, const TUnitSink& Sink) const {
+    constexpr qsizetype kPiece = 16 * 1024;
+    char16_t units[kPiece];
+    // An odd trailing byte is dropped, as GetChars drops it.
+    for (qsizetype done = 0; ByteCount - done >= 2;) {
+        const qsizetype n = std::min(kPiece, (ByteCount - done) / 2);
+        GetChars(Bytes + done, n * 2, units, n);
+        Sink(units, n);
+        done += n * 2;
+    }
 }
 
 qsizetype TUnicodeEncoding::GetMaxByteCount(qsizetype CharCount) const {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "core/text/CodePages.h"
+#include "core/text/IconvCodec.h"
 
 #include <QByteArray>
 #include <QString>
@@ -60,6 +61,9 @@ public:
 
     QString GetString(const TBytes& Bytes) const;
     QString GetString(const TBytes& Bytes, qsizetype ByteIndex, qsizetype ByteCount) const;
+    // The characters GetString gives, handed to Sink piece by piece as they
+    // are made, so that a large text need not exist as one string.
+    virtual void Decode(const char* Bytes, qsizetype ByteCount, const TUnitSink& Sink) const;
 
     // Decodes with Source and encodes the text with Destination.
     static TBytes Convert(const TEncoding& Source, const TEncoding& Destination,
@@ -115,6 +119,7 @@ public:
     qsizetype GetMaxByteCount(qsizetype CharCount) const override;
     qsizetype GetMaxCharCount(qsizetype ByteCount) const override;
     TBytes GetPreamble() const override { return {}; }
+    void Decode(const char* Bytes, qsizetype ByteCount, const TUnitSink& Sink) const override;
 
     unsigned CodePage() const { return FCodePage; }
     bool IsSingleByte() const { return FIsSingleByte; }
@@ -162,6 +167,7 @@ public:
     qsizetype GetMaxByteCount(qsizetype CharCount) const override;
     qsizetype GetMaxCharCount(qsizetype ByteCount) const override;
     TBytes GetPreamble() const override { return TBytes("\xFF\xFE", 2); }
+    void Decode(const char* Bytes, qsizetype ByteCount, const TUnitSink& Sink) const override;
 
 protected:
     virtual bool IsBigEndian() const { return false; }

@@ -22,18 +22,31 @@ QString FileErrorMessage(const char* What, const QString& FileName, const QStrin
         .arg(QLatin1String(What), QDir::toNativeSeparators(FileName), Reason);
 }
 
-QByteArray ReadWholeFile(const QString& FileName) {
+QString NoMemoryMessage(const char* What, const QString& FileName) {
+    return FileErrorMessage(What, FileName, QStringLiteral("There is not enough memory for it."));
+}
+
+void OpenForReading(QFile& File, const QString& FileName) {
     // A pipe or a device would block the open or never end; only plain files
     // (and folders, which QFile turns down with its own reason) go on.
     const QFileInfo info(FileName);
     if (info.exists() && !info.isFile() && !info.isDir())
         Fail("Cannot open file", FileName, QStringLiteral("It is not a regular file."));
-    QFile file(FileName);
-    if (!file.open(QIODevice::ReadOnly))
-        Fail("Cannot open file", FileName, file.errorString());
+    File.setFileName(FileName);
+    if (!File.open(QIODevice::ReadOnly))
+        Fail("Cannot open file", FileName, File.errorString());
+}
+
+void FailRead(QFile& File, const QString& FileName) {
+    Fail("Cannot read file", FileName, File.errorString());
+}
+
+QByteArray ReadWholeFile(const QString& FileName) {
+    QFile file;
+    OpenForReading(file, FileName);
     QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError)
-        Fail("Cannot read file", FileName, file.errorString());
+        FailRead(file, FileName);
     return bytes;
 }
 

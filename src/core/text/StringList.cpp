@@ -27,51 +27,6 @@ QString TStringList::Text() const {
     return text;
 }
 
-QStringList SplitLines(QStringView text, bool tabsToBlanks) {
-    QStringList lines;
-    lines.reserve(text.count(u'\n') + text.count(u'\r') + 1);
-    const char16_t* p = text.utf16();
-    const qsizetype n = text.size();
-    qsizetype start = 0;
-    qsizetype tabs = 0;
-    auto addLine = [&](qsizetype end) {
-        if (tabs == 0) {
-            lines.append(QString(reinterpret_cast<const QChar*>(p + start), end - start));
-            return;
-        }
-        QString line(end - start + tabs, Qt::Uninitialized);
-        char16_t* out = reinterpret_cast<char16_t*>(line.data());
-        for (qsizetype k = start; k < end; ++k) {
-            if (p[k] == u'\t') {
-                *out++ = u' ';
-                *out++ = u' ';
-            } else {
-                *out++ = p[k];
-            }
-        }
-        lines.append(std::move(line));
-    };
-    for (qsizetype i = 0; i < n; ++i) {
-        const char16_t c = p[i];
-        if (c > u'\r')
-            continue;
-        if (c == u'\t') {
-            tabs += tabsToBlanks;
-            continue;
-        }
-        if (c != u'\r' && c != u'\n')
-            continue;
-        addLine(i);
-        if (c == u'\r' && i + 1 < n && p[i + 1] == u'\n')
-            ++i;
-        start = i + 1;
-        tabs = 0;
-    }
-    if (start < n)
-        addLine(n);
-    return lines;
-}
-
 void TStringList::SetText(const QString& Text) {
     FItems = SplitLines(Text, false);
 }

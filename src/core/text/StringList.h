@@ -7,6 +7,7 @@
 
 #include "core/text/DocumentEncodings.h"
 #include "core/text/Encoding.h"
+#include "core/text/LineSplitter.h"
 
 #include <QString>
 #include <QStringList>
@@ -14,11 +15,6 @@
 class QIODevice;
 
 namespace quillet {
-
-// Lines of a text: split at CR LF, LF and CR (a break at the very end starts
-// no further line, an empty text gives none), in one pass; with tabsToBlanks
-// every tab becomes two blanks, as documents are loaded.
-QStringList SplitLines(QStringView text, bool tabsToBlanks);
 
 class TStringList {
 public:

@@ -81,12 +81,7 @@ void TMainFormQLT::FormCreate() {
     FHistoryDamaged = LoadHistoryFile(HistoryPath(), HistoryList) == hrBroken;
     RebuildReopenMenu();
 
-    // Both open once the window is up and the loop runs: first the files of
-    // the last session, then the command-line file.
-    if (s.RestoreSession && !s.SessionFiles.isEmpty())
-        QCoreApplication::postEvent(this, new QEvent(QEvent::Type(evRestoreSession)));
-    if (!FArguments.isEmpty())
-        QCoreApplication::postEvent(this, new QEvent(QEvent::Type(evOpenArgument)));
+    ScheduleStartFiles(s.RestoreSession && !s.SessionFiles.isEmpty());
 
     ShellTree->Start(QDir::homePath());
     LeftPanel->ShowPage(ClassTreeView, ViewSettings.ShowClassView);

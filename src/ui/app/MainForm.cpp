@@ -29,6 +29,9 @@ namespace {
 // workspace enables, so that nothing pretends to work.
 const char* const UnbuiltProperty = "quilletUnbuilt";
 
+// How long the files opened at start wait for the window's first paint.
+constexpr int ArgumentWaitMs = 500;
+
 QAction* MakeAction(QObject* parent, const QString& text, const QKeySequence& key = {}) {
     auto* a = new QAction(text, parent);
     if (!key.isEmpty())
@@ -90,6 +93,25 @@ TMainFormQLT::TMainFormQLT(const TAppPaths& paths, const QStringList& arguments,
     CreateSearchCommands();
     CreateAssistWindows();
     FormCreate();
+}
+
+void TMainFormQLT::ScheduleStartFiles(bool restoreSession) {
+    // The files of the last session, then the command-line file, open once
+    // the window has painted itself: it shows at once and large files load
+    // into it after. A window that is never painted (started hidden) opens
+    // them after a short while instead.
+    FRestorePending = restoreSession;
+    FArgumentPending = !FArguments.isEmpty();
+    if (FRestorePending || FArgumentPending)
+        QTimer::singleShot(ArgumentWaitMs, this, &TMainFormQLT::PostStartFiles);
+}
+
+void TMainFormQLT::PostStartFiles() {
+    if (FRestorePending)
+        QCoreApplication::postEvent(this, new QEvent(QEvent::Type(evRestoreSession)));
+    if (FArgumentPending)
+        QCoreApplication::postEvent(this, new QEvent(QEvent::Type(evOpenArgument)));
+    FRestorePending = FArgumentPending = false;
 }
 
 TMainFormQLT::~TMainFormQLT() {
@@ -361,6 +383,10 @@ bool TMainFormQLT::eventFilter(QObject* watched, QEvent* event) {
             JumpToRef();
             return true;
         }
+        break;
+    case QEvent::Paint:
+        if (watched == this && (FRestorePending || FArgumentPending))
+            PostStartFiles();
         break;
     case evReopenFile:
         if (watched == this) {

@@ -206,6 +206,7 @@ public:
     // scale of ViewSettings.
     std::array<QString, 2> AppFonts;
     TFontAttr FontAttr{};
+    // Made on its first use (ItStyleConfiguratorClick).
     TStyleConfiguratorForm* StyleConfigurator = nullptr;
     void ItZoomInClick();
     void ItZoomOutClick();
@@ -387,6 +388,11 @@ private:
 
     const TAppPaths FPaths;
     QStringList FArguments;
+    // Set while the files opened at start wait for the first paint.
+    bool FRestorePending = false;
+    bool FArgumentPending = false;
+    void ScheduleStartFiles(bool restoreSession);
+    void PostStartFiles();
     QWidget* MainPanel = nullptr;
     QWidget* TabPanel = nullptr;
     QWidget* EditorHost = nullptr;

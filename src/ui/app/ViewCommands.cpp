@@ -70,13 +70,10 @@ void TMainFormQLT::SetupViewSettings() {
             &TMainFormQLT::ItStyleConfiguratorClick);
     new TResizeHook(MainPanel, [this] { MainPanelResize(); });
 
-    // The styles: the one selected at the last close becomes active.
-    StyleConfigurator = new TStyleConfiguratorForm(DataFolder(), ViewSettings.Style, this);
-    StyleConfigurator->FOnApply = [this] {
-        for (TPHPEdit* e : PHPEdits)
-            if (e)
-                e->Update();
-    };
+    // The styles: the one selected at the last close becomes active. The
+    // configurator's window is made when it is first asked for: its forty
+    // widgets are nothing the first paint needs.
+    ApplySelectedStyle(LoadStylesFile(StylesFilePath(DataFolder())), ViewSettings.Style);
 }
 
 void TMainFormQLT::ApplyViewSettings(TPHPEdit* edit) {
@@ -164,6 +161,14 @@ void TMainFormQLT::ItDocumentMapClick() {
 
 void TMainFormQLT::ItStyleConfiguratorClick() {
     CloseAuxWindows(awAbout | awShortHelp | awSearch);
+    if (!StyleConfigurator) {
+        StyleConfigurator = new TStyleConfiguratorForm(DataFolder(), ViewSettings.Style, this);
+        StyleConfigurator->FOnApply = [this] {
+            for (TPHPEdit* e : PHPEdits)
+                if (e)
+                    e->Update();
+        };
+    }
     StyleConfigurator->show();
     StyleConfigurator->raise();
     StyleConfigurator->activateWindow();

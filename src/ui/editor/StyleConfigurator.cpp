@@ -127,8 +127,7 @@ void TStyleConfiguratorForm::FormCreate() {
     }
     Select(set.Selected);
     // The style selected at the last close is the active one.
-    ColorAr = StyleColorArray[size_t(SelIdx)];
-    BoldAr = StyleBoldArray[size_t(SelIdx)];
+    ApplySelectedStyle(set, FActive);
 }
 
 TStyleSet TStyleConfiguratorForm::StyleSet() const {

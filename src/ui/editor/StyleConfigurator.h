@@ -54,7 +54,7 @@ public:
 
     // The list as the file stores it.
     TStyleSet StyleSet() const;
-    QString StylesPath() const { return FDataFolder + QStringLiteral("styles.xml"); }
+    QString StylesPath() const { return StylesFilePath(FDataFolder); }
 
 protected:
     void closeEvent(QCloseEvent* e) override;

@@ -1,9 +1,12 @@
 // Word lists: the case rule of each list, the ordinal sort that completion
-// relies on, the file splitting and the process-wide lists from the resources.
+// relies on, the file splitting, the tables made at build time and the
+// process-wide lists over them.
 #include "core/syntax/KeywordLists.h"
 
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <algorithm>
 
 using namespace quillet;
 
@@ -111,6 +114,28 @@ private slots:
         QVERIFY(!missing.contains(QStringLiteral("HTMLTag")));
         QVERIFY(lists.HTMLTag.Find(u"div"));
         QCOMPARE(lists.PHPFunc.Count(), 0);
+    }
+
+    // The tables the build made hold exactly what the run-time builder makes
+    // of the list files: the same sorted entries, case rule and hash slots.
+    void builtInTablesEqualRuntime() {
+        QStringList missing;
+        const TKeywordLists fromFiles = TKeywordLists::Load(
+            QStringLiteral(QUILLET_TEST_DATA "/../../resources/words/"), &missing);
+        QCOMPARE(missing, QStringList());
+        const QStringList& names = TKeywordLists::Names();
+        QCOMPARE(names.size(), qsizetype(BuiltInWordTables.size()));
+        for (qsizetype i = 0; i < names.size(); ++i) {
+            const TWordTable& table = BuiltInWordTables[size_t(i)];
+            QCOMPARE(QString::fromLatin1(table.Name), names[i]);
+            const TWordList built(table);
+            const TWordList& runtime = *const_cast<TKeywordLists&>(fromFiles).ByName(names[i]);
+            QVERIFY2(runtime.Count() > 0, table.Name);
+            QCOMPARE(built.CaseSensitive(), runtime.CaseSensitive());
+            QCOMPARE(built.Items(), runtime.Items());
+            const std::span<const std::int32_t> a = built.Slots(), b = runtime.Slots();
+            QVERIFY2(std::equal(a.begin(), a.end(), b.begin(), b.end()), table.Name);
+        }
     }
 
     // The lists built into the program: present, each with its case rule,

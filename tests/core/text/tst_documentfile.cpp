@@ -61,6 +61,20 @@ TStringList Loaded(const QByteArray& Bytes) {
     return list;
 }
 
+// The same bytes from a file, which the loader reads a piece at a time. A
+// file that cannot be written gives no lines, which fails the comparison.
+TStringList LoadedFromFile(const QByteArray& Bytes) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("doc.txt"));
+    QFile f(path);
+    TStringList list;
+    if (f.open(QIODevice::WriteOnly) && f.write(Bytes) == Bytes.size()) {
+        f.close();
+        LoadDocumentFile(path, list);
+    }
+    return list;
+}
+
 QString SaveError(const TStringList& List, const QString& Path) {
     try {
         SaveDocumentFile(List, Path);
@@ -380,6 +394,100 @@ private slots:
             QCOMPARE(second.Items(), first.Items());
             QCOMPARE(second.EncodingStr, first.EncodingStr);
         }
+    }
+
+    // The loader reads, decodes and splits a piece at a time: a line, a
+    // tab, a CR LF or a character cut by the end of a piece comes out as if
+    // the text were whole. Lengths around every piece size in use (the
+    // decoders' 16 K units, the code-page converter's 32 K, the file's 64 K
+    // bytes), from a buffer and from a file.
+    void breaksAcrossPieces_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("length");
+        for (const char* name : {"ANSI", "UTF-8", "UTF-8 BOM", "UCS-2 LE", "UCS-2 BE", "bad BOM"})
+            for (int around : {16 * 1024, 32 * 1024, 64 * 1024})
+                for (int length = around - 10; length <= around + 2; ++length)
+                    QTest::addRow("%s %d", name, length) << QString::fromLatin1(name) << length;
+    }
+    void breaksAcrossPieces() {
+        QFETCH(QString, name);
+        QFETCH(int, length);
+        // A first line of about length units: "é" first (so that an ANSI
+        // file is ANSI from its first byte), a tab inside, a character of
+        // several bytes or units and a tab last; then CR LF, a line with a
+        // tab and a CR, an empty line ended by CR LF, and "é".
+        QString first = U(u"é") + QString(length - 4, u'a');
+        first[length / 2] = u'\t';
+        first += name == "ANSI" ? U(u"é") : U(u"\U0001F600");
+        first += u'\t';
+        const QString text = first + U(u"\r\nb\tc\r\r\né");
+        QStringList lines = {first, U(u"b\tc"), U(u""), U(u"é")};
+        for (QString& l : lines)
+            l.replace(u'\t', QStringLiteral("  "));
+        QByteArray bytes;
+        if (name == "ANSI") {
+            bytes = text.toLatin1();
+        } else if (name == "UTF-8") {
+            bytes = text.toUtf8();
+        } else if (name == "UTF-8 BOM") {
+            bytes = "\xEF\xBB\xBF" + text.toUtf8();
+        } else if (name == "bad BOM") { // malformed UTF-8 behind its BOM
+            bytes = "\xEF\xBB\xBF" + text.toUtf8() + "\xC3";
+            lines.last() += QChar(QChar::ReplacementCharacter);
+            name = "UTF-8 BOM";
+        } else {
+            const bool le = name == "UCS-2 LE";
+            bytes = le ? QByteArray("\xFF\xFE") : QByteArray("\xFE\xFF");
+            for (QChar c : text) {
+                const char lo = char(c.unicode() & 0xFF), hi = char(c.unicode() >> 8);
+                bytes += le ? lo : hi;
+                bytes += le ? hi : lo;
+            }
+        }
+        for (const TStringList& list : {Loaded(bytes), LoadedFromFile(bytes)}) {
+            QCOMPARE(list.EncodingStr, name);
+            QCOMPARE(list.Count(), lines.size());
+            for (int i = 0; i < lines.size(); ++i)
+                QCOMPARE(list[i], lines[i]);
+        }
+    }
+
+    // UTF-8 is tested and decoded in one pass: a bad byte far into the file
+    // makes all of it ANSI, also the lines already decoded as UTF-8.
+    void lateBadByteMakesAllAnsi_data() {
+        QTest::addColumn<QByteArray>("head");
+        QTest::addColumn<QString>("headLine");
+        QTest::newRow("after ASCII") << QByteArray("abc") << "abc";
+        QTest::newRow("after UTF-8") << QByteArray("\xC3\xA9") << U(u"Ã©");
+    }
+    void lateBadByteMakesAllAnsi() {
+        QFETCH(QByteArray, head);
+        QFETCH(QString, headLine);
+        const QByteArray middle(200000, 'x');
+        const QByteArray bytes = head + "\n" + middle + "\n\xE9\x80";
+        for (const TStringList& list : {Loaded(bytes), LoadedFromFile(bytes)}) {
+            QCOMPARE(list.EncodingStr, QStringLiteral("ANSI"));
+            QCOMPARE(list.Items(), (QStringList{headLine, QString::fromLatin1(middle), U(u"é€")}));
+        }
+    }
+
+    // Every character but the three line-break and tab controls, as UTF-8:
+    // the loader's own decoder gives what Qt's gives.
+    void utf8DecodesEveryCharacter() {
+        QString all;
+        for (char32_t c = 0; c <= 0x10FFFF; ++c) {
+            if ((c >= 0xD800 && c <= 0xDFFF) || c == u'\t' || c == u'\n' || c == u'\r')
+                continue;
+            all += QString::fromUcs4(&c, 1);
+        }
+        const QByteArray bytes = all.toUtf8();
+        const TStringList list = Loaded(bytes);
+        QCOMPARE(list.EncodingStr, QStringLiteral("UTF-8"));
+        QCOMPARE(list.Count(), 1);
+        QStringDecoder qt(QStringDecoder::Utf8, QStringConverter::Flag::Stateless |
+                                                    QStringConverter::Flag::ConvertInitialBom);
+        QVERIFY(list[0] == QString(qt(bytes)));
+        QVERIFY(list[0] == all);
     }
 
     void cleanupTestCase() { TEncoding::FreeEncodings(); }

@@ -7,8 +7,10 @@
 #include "ui/app/StatusBar.h"
 #include "ui/app/TabControl.h"
 #include "ui/editor/PHPEdit.h"
+#include "ui/editor/StyleConfigurator.h"
 
 #include <QAction>
+#include <QListWidget>
 #include <QMenu>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -303,6 +305,14 @@ private slots:
         QCOMPARE(w.DataFolder(), data.path() + QStringLiteral("/"));
         QCOMPARE(w.ViewSettings.Style.ColorAr[ccBackground], RGBColor(0x102030));
         QVERIFY(!w.ViewSettings.Style.DefaultListed);
+        // The configurator's window waits for its first use, and then shows
+        // the style the window started with.
+        QVERIFY(!w.StyleConfigurator);
+        w.ItStyleConfigurator->trigger();
+        QVERIFY(w.StyleConfigurator && w.StyleConfigurator->isVisible());
+        QCOMPARE(w.StyleConfigurator->ListBox->currentRow(), 1);
+        QCOMPARE(w.ViewSettings.Style.ColorAr[ccBackground], RGBColor(0x102030));
+        w.StyleConfigurator->close();
         w.ItNewClick();
         QCOMPARE(&w.ActiveEdit()->ViewSettings(), &w.ViewSettings);
         // Another window keeps its own.

@@ -8,7 +8,7 @@ namespace quillet {
 
 QString GetHelpFuncStr(const TEditorModel& model) {
     const TPos caret = model.CaretPos();
-    const TStateArray& records = model.FScanner.FLineStateAr;
+    const TStateArray& records = model.FScanner.LineStates();
     if (caret.Y < 0 || caret.Y >= int(records.size()))
         return QString();
     const TStateRec& r = records[size_t(caret.Y)];

@@ -56,7 +56,7 @@ int main(int argc, char** argv) {
             PrepareScanner(scanner, path, lists);
             scanner.GoScan();
             const TStringListLines source(lines);
-            TStructureScanner structure(scanner.FLineStateAr, source);
+            TStructureScanner structure(scanner.LineStates(), source);
             structure.AssignWordLists(lists);
 
             TMeasuredView view;

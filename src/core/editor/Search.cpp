@@ -166,7 +166,7 @@ int TNameHits::Next() {
 }
 
 const TStateRec* TEditorModel::StateRecOf(int y) const {
-    const TStateArray& records = FScanner.FLineStateAr;
+    const TStateArray& records = FScanner.LineStates();
     return y >= 0 && y < int(records.size()) ? &records[size_t(y)] : nullptr;
 }
 

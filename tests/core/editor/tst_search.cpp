@@ -5,6 +5,7 @@
 #include "EditFixture.h"
 
 #include "core/editor/Search.h"
+#include "core/syntax/ScannerProbe.h"
 #include "core/syntax/KeywordLists.h"
 
 using namespace quillet;
@@ -556,9 +557,9 @@ private slots:
         d.Scan();
         const TState code = d.m.FScanner.GetStatePos(1, 1);
         QCOMPARE(d.m.CalcAll(code, "foo"), 2);
-        d.m.FScanner.FLineStateAr[2] = TStateRec{};
+        TScannerProbe::Records(d.m.FScanner)[2] = TStateRec{};
         QCOMPARE(d.m.CalcAll(code, "foo"), 1);
-        d.m.FScanner.FLineStateAr.resize(1);
+        TScannerProbe::Records(d.m.FScanner).resize(1);
         QCOMPARE(d.m.CalcAll(code, "foo"), 0);
         QVERIFY(!d.m.FindFirst(code, "foo"));
     }

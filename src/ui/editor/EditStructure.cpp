@@ -24,7 +24,7 @@ void TPHPEdit::InitStructure() {
 
 void TPHPEdit::StructurePassEnd() {
     // A pass ended by the close schedules nothing for a closing editor.
-    if (FModel.FScanner.FTerminate)
+    if (FModel.FScanner.Terminated())
         return;
     TStructureWork& work = FModel.FStructure;
     work.FClassFuncWaitTick = 0;

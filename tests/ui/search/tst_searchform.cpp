@@ -3,6 +3,7 @@
 // the paste buttons and the editing keys in its boxes, the editor it works
 // on as tabs come and go, the windows that close each other, and a Replace
 // All made inside the yield of a running scan pass.
+#include "core/syntax/ScannerProbe.h"
 #include "core/editor/Search.h"
 #include "core/syntax/KeywordLists.h"
 #include "ui/EditWindow.h"
@@ -290,12 +291,12 @@ private slots:
         // keys back, never the window's.
         SetText("a|b|c|d", TPos{1, 3});
         QVERIFY(OpenSearch(false));
-        M().FScanner.LineNo = 0;
+        TScannerProbe::SetLineNo(M().FScanner, 0);
         QTest::keyClicks(S()->FindEdit, QStringLiteral("xy"));
         QCOMPARE(S()->FindEdit->text(), QStringLiteral("xy"));
         QTest::keyClick(S()->FindEdit, Qt::Key_Backspace);
         QCOMPARE(S()->FindEdit->text(), QStringLiteral("x"));
-        M().FScanner.LineNo = M().GetLineCount();
+        TScannerProbe::SetLineNo(M().FScanner, M().GetLineCount());
     }
 
     void followsTheSelectedTab() {
@@ -405,8 +406,8 @@ private slots:
         int count = -1;
         int yieldedAt = -1;
         scanner.FOnYield = [&] {
-            if (count < 0 && scanner.LineNo >= 25000) {
-                yieldedAt = scanner.LineNo;
+            if (count < 0 && scanner.CurrentScanLineNo() >= 25000) {
+                yieldedAt = scanner.CurrentScanLineNo();
                 count = FEdit->ReplaceAll(QStringLiteral("'a'"), QStringLiteral("'a"), true, false,
                                           true);
             }

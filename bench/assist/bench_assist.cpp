@@ -37,7 +37,7 @@ double MedianMs(int runs, const std::function<void()>& work) {
 // A model holding "<?php " with the caret at the end, scanned.
 void PrepareModel(TEditorModel& model, const QString& text) {
     model.FScanner.AssignScanList(WordBoxInit());
-    model.FScanner.FScanMode = smPHP;
+    model.FScanner.SetScanMode(smPHP);
     model.LoadLines({text});
     model.SetCursor(int(text.size()) + 1, 0);
     model.FScanner.PrepareForLoad();

@@ -2,6 +2,7 @@
 // display: the editor's timers only follow these answers.
 #include "core/editor/EditorModel.h"
 #include "core/syntax/KeywordLists.h"
+#include "core/syntax/ScannerProbe.h"
 
 #include <QtTest>
 
@@ -65,7 +66,7 @@ private slots:
         QFETCH(int, namesTick);
         TDoc doc(3);
         doc.W().FSuspendTree = suspended;
-        doc.M.FScanner.InScan = inPass;
+        TScannerProbe::SetInScan(doc.M.FScanner, inPass);
         TW::TTick last = TW::tkWait;
         QCOMPARE(doc.Ticks(30, hasView, last), treeTick);
         if (treeTick)

@@ -413,18 +413,18 @@ private slots:
             }
         };
         scanner.GoScan();
-        QVERIFY(!scanner.InScan);
+        QVERIFY(!scanner.InScan());
         QVERIFY(yieldedAt >= 25000);
         QCOMPARE(count, 4999);
 
         TEditorModel fresh;
         fresh.LoadLines(AllLines(M()));
         fresh.FScanner.AssignScanList(WordBoxInit());
-        fresh.FScanner.FScanMode = scanner.FScanMode;
+        fresh.FScanner.SetScanMode(scanner.ScanMode());
         fresh.FScanner.PrepareForLoad();
         fresh.FScanner.GoScan();
         QCOMPARE(scanner.checkInvariants(), QString());
-        QVERIFY(scanner.Dump() == fresh.FScanner.Dump());
+        QVERIFY(scanner.Dump(dfTable) == fresh.FScanner.Dump(dfTable));
         // The strings now run over the lines between: one of them is in a
         // string, as the fresh scan says.
         QCOMPARE(int(scanner.GetStatePos(10, 11)), int(ScanSingleQuoted));

@@ -3,6 +3,7 @@
 // history, the session of the last close, and what the close stores.
 #include "core/settings/HistoryFile.h"
 #include "ui/app/Application.h"
+#include "ui/app/ClassView.h"
 #include "ui/app/FileExplorer.h"
 #include "ui/app/LeftPanel.h"
 #include "ui/app/MainForm.h"

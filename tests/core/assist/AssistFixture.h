@@ -30,7 +30,7 @@ struct TAssistDoc {
         Model.SetHost(&Host);
         TScanner& s = Model.FScanner;
         s.AssignScanList(WordBoxInit());
-        s.FScanMode = mode;
+        s.SetScanMode(mode);
         QStringList lines = marked.split(u'|');
         TPos caret{1, 0};
         for (int y = 0; y < lines.size(); ++y) {

@@ -4,6 +4,7 @@
 // and the last close.
 #include "ui/TestFiles.h"
 #include "ui/app/ClassView.h"
+#include "ui/app/LeftPanel.h"
 #include "ui/app/MainForm.h"
 #include "ui/app/StatusBar.h"
 #include "ui/app/TabControl.h"

@@ -4,6 +4,7 @@
 // and the last close.
 #include "ui/TestFiles.h"
 #include "ui/app/ClassView.h"
+#include "ui/app/FileExplorer.h"
 #include "ui/app/LeftPanel.h"
 #include "ui/app/MainForm.h"
 #include "ui/app/StatusBar.h"
@@ -226,9 +227,14 @@ private slots:
         TMainFormQLT w(FData.path());
         w.show();
         TPHPEdit* e = Open(w, "shop.php", ClassFile);
+        // With the file explorer's page shown the panel stays for it.
         w.ItClassView->trigger();
         QVERIFY(!w.ViewSettings.ShowClassView);
         QVERIFY(!w.ItClassView->isChecked());
+        QVERIFY(w.LeftPanel->isVisible());
+        QCOMPARE(w.LeftPanel->currentWidget(), static_cast<QWidget*>(w.ShellTree));
+        QVERIFY(!w.LeftPanel->isTabVisible(w.LeftPanel->indexOf(w.ClassTreeView)));
+        w.ItFileExplorer->trigger();
         QVERIFY(!w.LeftPanel->isVisible());
         QVERIFY(!e->FClassView);
         Ticks(e, TreeTicks, 0);

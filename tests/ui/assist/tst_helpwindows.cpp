@@ -245,9 +245,9 @@ private slots:
     // configurator, closing a modified tab, Close All and the window's
     // close close both.
     void closings() {
-        TStyleConfiguratorForm* styles = FForm->StyleConfigurator;
         FForm->ItStyleConfigurator->trigger();
-        QVERIFY(styles->isVisible());
+        TStyleConfiguratorForm* styles = FForm->StyleConfigurator;
+        QVERIFY(styles && styles->isVisible());
         FForm->Quillet->trigger();
         QVERIFY(FForm->ShortHelpForm->isVisible());
         QVERIFY(!styles->isVisible());

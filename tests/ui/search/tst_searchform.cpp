@@ -338,11 +338,13 @@ private slots:
     }
 
     void windowsCloseEachOther() {
-        TStyleConfiguratorForm* styles = FForm->StyleConfigurator;
-        const QString stylesFile = styles->StylesPath();
+        const QString stylesFile = StylesFilePath(FForm->DataFolder());
         QFile::remove(stylesFile);
         QVERIFY(OpenSearch(false));
+        // The configurator's window is made on its first use.
         FForm->ItStyleConfigurator->trigger();
+        TStyleConfiguratorForm* styles = FForm->StyleConfigurator;
+        QVERIFY(styles);
         QVERIFY(styles->isVisible());
         QVERIFY(!S()->isVisible());
         QVERIFY(!QFile::exists(stylesFile));

@@ -165,9 +165,10 @@ private slots:
         W().BottomSplitter->setSizes({10, 1000});
         QCOMPARE(W().DebugPanel->height(), W().height() / 2);
         QCOMPARE(W().DebuggerSettings.BebHeight, W().height() / 2);
-        W().resize(900, 400);
-        QVERIFY(QTest::qWaitFor([&] { return W().DebugPanel->height() == 200; }, 2000));
-        QCOMPARE(W().DebuggerSettings.BebHeight, 200);
+        // Smaller, but still with room for the pages and the editors above.
+        W().resize(900, 500);
+        QVERIFY(QTest::qWaitFor([&] { return W().DebugPanel->height() == 250; }, 2000));
+        QCOMPARE(W().DebuggerSettings.BebHeight, 250);
         W().ItDebugger->trigger();
         QVERIFY(!W().DebugPanel->isVisible());
         QVERIFY(!W().ViewSettings.ShowDebugger);

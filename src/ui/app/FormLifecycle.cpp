@@ -85,8 +85,9 @@ void TMainFormQLT::FormCreate() {
     ScheduleStartFiles(s.RestoreSession && !s.SessionFiles.isEmpty());
 
     ShellTree->Start(QDir::homePath());
-    LeftPanel->ShowPage(ClassTreeView, ViewSettings.ShowClassView);
+    // The Class View, the first page, is in front when both show.
     LeftPanel->ShowPage(ShellTree, ViewSettings.ShowFileExplorer);
+    LeftPanel->ShowPage(ClassTreeView, ViewSettings.ShowClassView);
     ShowLeftPanel();
     TabControl->ReScale(ViewSettings.ScreenScale);
 }

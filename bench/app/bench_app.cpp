@@ -85,8 +85,7 @@ void Start(const char* label, bool full, int runs) {
         shown.push_back(s);
         open.push_back(o);
     }
-    std::printf("%-34s shown %8.1f ms   files open %8.1f ms\n", label, Median(shown),
-                Median(open));
+    std::printf("%-34s shown %8.1f ms   files open %8.1f ms\n", label, Median(shown), Median(open));
 }
 
 void Print(int lines, int runs) {
@@ -103,13 +102,12 @@ void Print(int lines, int runs) {
         printer.setOutputFileName(dir.filePath(QStringLiteral("out.pdf")));
         QElapsedTimer t;
         t.start();
-        pages = PrintLines(printer, int(text.size()),
-                           [&text](int y) { return QStringView(text[y]); });
+        pages =
+            PrintLines(printer, int(text.size()), [&text](int y) { return QStringView(text[y]); });
         times.push_back(double(t.nsecsElapsed()) / 1e6);
     }
-    std::printf("%-34s %8.1f ms   %d pages, %.0f KB\n", "print 10,000 lines to PDF",
-                Median(times), pages,
-                double(QFileInfo(dir.filePath(QStringLiteral("out.pdf"))).size()) / 1024.0);
+    std::printf("%-34s %8.1f ms   %d pages, %.0f KB\n", "print 10,000 lines to PDF", Median(times),
+                pages, double(QFileInfo(dir.filePath(QStringLiteral("out.pdf"))).size()) / 1024.0);
 }
 
 } // namespace

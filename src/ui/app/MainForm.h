@@ -2,11 +2,11 @@
 // documents (one editor and one tab per document).
 #pragma once
 
-#include "core/editor/References.h"
 #include "core/assist/AssistSettings.h"
-#include "core/settings/DebuggerSettings.h"
+#include "core/editor/References.h"
 #include "core/settings/AppSettings.h"
 #include "core/settings/DataFolder.h"
+#include "core/settings/DebuggerSettings.h"
 #include "core/settings/FontTable.h"
 #include "core/settings/History.h"
 #include "core/settings/ViewSettings.h"

@@ -5,8 +5,8 @@
 #include "EditFixture.h"
 
 #include "core/editor/Search.h"
-#include "core/syntax/ScannerProbe.h"
 #include "core/syntax/KeywordLists.h"
+#include "core/syntax/ScannerProbe.h"
 
 using namespace quillet;
 

@@ -25,8 +25,8 @@ QString Dump(const THistoryList& list) {
         const THistoryRec& r = list[i];
         if (r.Path.isEmpty() && r.X == 0 && r.Y == 0 && r.ScrPos == 0)
             continue;
-        lines << QStringLiteral("%1: %2 %3 %4 %5").arg(i).arg(r.Path).arg(r.X).arg(r.Y).arg(
-                     r.ScrPos);
+        lines
+            << QStringLiteral("%1: %2 %3 %4 %5").arg(i).arg(r.Path).arg(r.X).arg(r.Y).arg(r.ScrPos);
     }
     return lines.join(u'\n');
 }
@@ -114,8 +114,8 @@ private slots:
                           "<Y>3</Y><Pos>4</Pos></File><Other/></Root>")
             << int(hrRead) << Dump(others);
 
-        QTest::newRow("not well-formed") << Head + FileEntry("/a", 1, 2, 3) + "<File>"
-                                         << int(hrBroken) << QString();
+        QTest::newRow("not well-formed")
+            << Head + FileEntry("/a", 1, 2, 3) + "<File>" << int(hrBroken) << QString();
 
         // Entries before the fault stay, the broken one with what came before it.
         THistoryList bad;

@@ -3,9 +3,9 @@
 // the paste buttons and the editing keys in its boxes, the editor it works
 // on as tabs come and go, the windows that close each other, and a Replace
 // All made inside the yield of a running scan pass.
-#include "core/syntax/ScannerProbe.h"
 #include "core/editor/Search.h"
 #include "core/syntax/KeywordLists.h"
+#include "core/syntax/ScannerProbe.h"
 #include "ui/EditWindow.h"
 #include "ui/ScriptedPrompts.h"
 #include "ui/app/TabControl.h"

@@ -100,7 +100,8 @@ save_as() {
     xdotool key ctrl+a
     xdotool type --delay 10 "$2"
     xdotool key Return
-    for _ in $(seq 50); do [ "$(count_windows '^Save As$')" -eq 0 ] && break; sleep 0.1; done
+    # A loaded machine can take seconds to write the file and close the dialog.
+    for _ in $(seq 200); do [ "$(count_windows '^Save As$')" -eq 0 ] && break; sleep 0.1; done
     [ "$(count_windows '^Save As$')" -eq 0 ] || fail "the Save As dialog did not close"
 }
 

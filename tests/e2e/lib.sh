@@ -42,6 +42,10 @@ start_x() {
 
 fail() {
     echo "FAIL: $*" >&2
+    # A window that never came may mean the server went away under the test.
+    if [ -n "${XVFB_PID:-}" ] && ! kill -0 "$XVFB_PID" 2>/dev/null; then
+        echo "(this test's X server $DISPLAY, pid $XVFB_PID, has ended)" >&2
+    fi
     [ -n "${DISPLAY:-}" ] && import -window root "$WORK/../e2e-failure.png" 2>/dev/null || true
     exit 1
 }

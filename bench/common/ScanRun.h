@@ -23,9 +23,7 @@ inline TScanMode ModeOf(const QString& path) {
 // lines where the records do not suffice to restart a pass.
 inline double RecordBytesPerLine(const TScanner& scanner) {
     const TStateArray& ar = scanner.LineStates();
-    double bytes = double(ar.size()) * sizeof(TStateRec) + double(scanner.LineCarry().Bytes());
-    for (const TStateRec& r : ar)
-        bytes += double(r.BlockBytes());
+    const double bytes = double(ar.Bytes()) + double(scanner.LineCarry().Bytes());
     return bytes / double(ar.size());
 }
 

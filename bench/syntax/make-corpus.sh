@@ -5,6 +5,7 @@
 #   files/          every .php, .js and .css file of the package, as shipped
 #   big.php         the package's PHP files concatenated in sorted path order
 #                   until about 50,000 lines
+#   big200k.php     the same until about 200,000 lines (memory benchmark)
 #   list.txt        the benchmark's files: big.php and a sample of large ones
 # The .deb is cached in BUILD_DIR/bench-cache/ and fetched only once.
 set -euo pipefail
@@ -30,17 +31,23 @@ src="$corpus/unpacked/usr/share/wordpress"
     LC_ALL=C sort -z | xargs -0 cp --parents -t "$corpus/files")
 rm -rf "$corpus/unpacked"
 
-# One PHP file of about 50,000 lines. Each part ends with a line break so
-# that no file's last line runs into the next file's first.
-: >"$corpus/big.php"
-lines=0
-while IFS= read -r -d '' f; do
-    cat "$f" >>"$corpus/big.php"
-    [ -n "$(tail -c 1 "$f")" ] && echo >>"$corpus/big.php"
-    lines=$(wc -l <"$corpus/big.php")
-    [ "$lines" -ge 50000 ] && break
-done < <(cd "$corpus/files" && find . -name '*.php' -print0 | LC_ALL=C sort -z |
-    sed -z "s|^\./|$corpus/files/|")
+# One PHP file of about 50,000 lines, and one of about 200,000 for the memory
+# benchmark. Each part ends with a line break so that no file's last line
+# runs into the next file's first.
+concat_php() { # OUT LINES
+    local out="$1" limit="$2"
+    : >"$out"
+    lines=0
+    while IFS= read -r -d '' f; do
+        cat "$f" >>"$out"
+        [ -n "$(tail -c 1 "$f")" ] && echo >>"$out"
+        lines=$(wc -l <"$out")
+        [ "$lines" -ge "$limit" ] && break
+    done < <(cd "$corpus/files" && find . -name '*.php' -print0 | LC_ALL=C sort -z |
+        sed -z "s|^\./|$corpus/files/|")
+}
+concat_php "$corpus/big200k.php" 200000
+concat_php "$corpus/big.php" 50000
 
 # The benchmark's list: the big file first, then the three largest files of
 # each kind (minified scripts and styles included: they are what users open).

@@ -23,7 +23,7 @@ void LoadDocumentBytes(TEditorModel& model, const QByteArray& bytes, TScanMode m
                        const TKeywordLists& lists) {
     TStringList lines;
     LoadDocumentBuffer(bytes, lines);
-    model.LoadLines(lines.Items());
+    model.LoadLines(std::move(lines));
     PrepareScanner(model, mode, lists);
 }
 

@@ -92,7 +92,9 @@ public:
     // until the next change of the text.
     int GetLineCount() const { return FStringList.Count(); }
     QStringView Line(int y) const { return FStringList[y]; }
-    int LineLength(int y) const { return int(FStringList[y].size()); }
+    int LineLength(int y) const { return FStringList.Length(y); }
+    // The storage of the lines, for the memory figures.
+    const TLineBuffer& LineStorage() const { return FStringList; }
     // The length of the longest line, current after every command.
     int MaxLineLength() const { return FMaxLineLength; }
     // The encoding name shown to the user and used by the next save.
@@ -103,7 +105,8 @@ public:
     // nothing but the longest line. The caret goes to (1, 0), the selection
     // goes.
     // The lines, at least one (an empty list gives one empty line).
-    void LoadLines(QStringList lines);
+    void LoadLines(const QStringList& lines);
+    void LoadLines(TLineBuffer&& lines);
     // Raises EFileError when the file cannot be read; the text stays then.
     void LoadFromFile(const QString& fileName);
     // Raises EFileError and leaves the old file intact when that fails.
@@ -342,7 +345,7 @@ private:
     void ReplaceInLine(int y, int x, int count, QStringView with);
     // Line y becomes `text`, built once (TLineSplicer) however many changes
     // it holds.
-    void SetLine(int y, QString text);
+    void SetLine(int y, QStringView text);
     // Pads line y with blanks up to x - 1 characters.
     void PadLineTo(int y, int x);
     // Lowers the watermark to a line that a command's rule rescans from
@@ -353,6 +356,8 @@ private:
     // scrolls the caret into view. Nothing when nothing was marked.
     void EndEdit(bool scrollToCaret = true);
     void RecountLongest();
+    // The length of the longest of lines [first, first + count).
+    int LongestIn(int first, int count) const;
     // After a load: nothing pending, the longest line counted.
     void Loaded();
     // A line of oldLength characters gave way to lines at most newLongest
@@ -373,8 +378,9 @@ private:
     bool ApplyReplace(const TActionRec& action, TURType urType);
     std::optional<TPos> FindText(const TTextMatcher& matcher, bool fromCursor, bool forward) const;
     std::optional<TPos> FindName(TState state, const QString& name, bool forward) const;
-    // The scanner's record of line y, or null when there is none yet.
-    const TStateRec* StateRecOf(int y) const;
+    // The scanner's record of line y, or an empty one when there is none
+    // yet.
+    TStateRec StateRecOf(int y) const;
     void SelectHit(TPos at, int length, bool forward);
     void ShiftBlock(bool right);
 };

@@ -11,23 +11,26 @@ namespace quillet {
 
 namespace {
 
-// Line edits smaller than this shift the list in place; larger ones rebuild
-// it once, so that a big paste or delete stays linear in the document size.
-constexpr int kInPlaceLineEdits = 8;
-
-int Longest(const QStringList& lines, int from, int count) {
+int Longest(const QStringList& lines) {
     qsizetype n = 0;
-    for (int i = from; i < from + count; ++i)
-        n = std::max(n, lines[i].size());
+    for (const QString& line : lines)
+        n = std::max(n, line.size());
     return int(n);
 }
 
 } // namespace
 
-void TEditorModel::LoadLines(QStringList lines) {
-    if (lines.isEmpty())
-        lines.append(QString());
-    FStringList.SetItems(std::move(lines));
+void TEditorModel::LoadLines(const QStringList& lines) {
+    FStringList.SetItems(lines);
+    if (FStringList.IsEmpty())
+        FStringList.Add({});
+    Loaded();
+}
+
+void TEditorModel::LoadLines(TLineBuffer&& lines) {
+    FStringList.TakeLines(std::move(lines));
+    if (FStringList.IsEmpty())
+        FStringList.Add({});
     Loaded();
 }
 
@@ -53,7 +56,7 @@ bool TEditorModel::TransCode(const QString& encoding) {
 
 void TEditorModel::RecountLongest() {
     FLongestMayShrink = false;
-    FMaxLineLength = Longest(FStringList.Items(), 0, GetLineCount());
+    FMaxLineLength = LongestIn(0, GetLineCount());
     FHost->MaxLineLenChanged(FMaxLineLength);
 }
 
@@ -66,46 +69,31 @@ void TEditorModel::LongestAfter(int oldLongest, int newLongest) {
     FMaxLineLength = std::max(FMaxLineLength, newLongest);
 }
 
-void TEditorModel::ReplaceLines(int first, int count, const QStringList& with) {
-    const QStringList& old = FStringList.Items();
-    LongestAfter(Longest(old, first, count), Longest(with, 0, int(with.size())));
-    MarkChangedFrom(first);
+int TEditorModel::LongestIn(int first, int count) const {
+    int n = 0;
+    for (int y = first; y < first + count; ++y)
+        n = std::max(n, LineLength(y));
+    return n;
+}
 
-    const int common = std::min(count, int(with.size()));
-    for (int i = 0; i < common; ++i)
-        FStringList[first + i] = with[i];
-    const int removeCount = count - common;
-    const int addCount = int(with.size()) - common;
-    if (removeCount + addCount <= kInPlaceLineEdits) {
-        for (int i = 0; i < removeCount; ++i)
-            FStringList.Delete(first + common);
-        for (int i = 0; i < addCount; ++i)
-            FStringList.Insert(first + common + i, with[common + i]);
-        return;
-    }
-    QStringList lines;
-    lines.reserve(old.size() - count + with.size());
-    lines += old.mid(0, first + common);
-    lines += with.mid(common);
-    lines += old.mid(first + count);
-    FStringList.SetItems(std::move(lines));
+void TEditorModel::ReplaceLines(int first, int count, const QStringList& with) {
+    LongestAfter(LongestIn(first, count), Longest(with));
+    MarkChangedFrom(first);
+    FStringList.ReplaceLines(first, count, with);
 }
 
 void TEditorModel::ReplaceInLine(int y, int x, int count, QStringView with) {
-    QString& line = FStringList[y];
-    const int oldLength = int(line.size());
-    if (with.isEmpty())
-        line.remove(x - 1, count);
-    else
-        line.replace(x - 1, count, with.data(), with.size());
-    LongestAfter(oldLength, int(line.size()));
+    const int oldLength = LineLength(y);
+    x = std::clamp(x, 1, oldLength + 1);
+    count = std::clamp(count, 0, oldLength - (x - 1));
+    FStringList.ReplaceInLine(y, x - 1, count, with);
+    LongestAfter(oldLength, LineLength(y));
     MarkChangedFrom(y);
 }
 
-void TEditorModel::SetLine(int y, QString text) {
-    QString& line = FStringList[y];
-    LongestAfter(int(line.size()), int(text.size()));
-    line = std::move(text);
+void TEditorModel::SetLine(int y, QStringView text) {
+    LongestAfter(LineLength(y), int(text.size()));
+    FStringList.SetLine(y, text);
     MarkChangedFrom(y);
 }
 

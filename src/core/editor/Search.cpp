@@ -154,20 +154,20 @@ bool NameAccepted(const TStateRec* rec, QStringView line, int p, int length, TSt
 }
 
 int TNameHits::Next() {
-    if (FName.isEmpty() || !FRec || FRec->Capacity() == 0)
+    if (FName.isEmpty() || FRec.Capacity() == 0)
         return 0;
     for (qsizetype at = FLine.indexOf(FName, FFrom); at >= 0; at = FLine.indexOf(FName, FFrom)) {
         FFrom = at + FName.size();
-        if (NameAccepted(FRec, FLine, int(at) + 1, int(FName.size()), FState))
+        if (NameAccepted(&FRec, FLine, int(at) + 1, int(FName.size()), FState))
             return int(at) + 1;
     }
     FFrom = FLine.size() + 1;
     return 0;
 }
 
-const TStateRec* TEditorModel::StateRecOf(int y) const {
+TStateRec TEditorModel::StateRecOf(int y) const {
     const TStateArray& records = FScanner.LineStates();
-    return y >= 0 && y < int(records.size()) ? &records[size_t(y)] : nullptr;
+    return y >= 0 && y < int(records.size()) ? records[size_t(y)] : TStateRec();
 }
 
 std::optional<TPos> TEditorModel::FindText(const TTextMatcher& matcher, bool fromCursor,

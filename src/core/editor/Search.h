@@ -71,13 +71,13 @@ bool NameAccepted(const TStateRec* rec, QStringView line, int p, int length, TSt
 // ones the text area highlights.
 class TNameHits {
 public:
-    TNameHits(const TStateRec* rec, QStringView line, QStringView name, TState state)
+    TNameHits(const TStateRec& rec, QStringView line, QStringView name, TState state)
         : FRec(rec), FLine(line), FName(name), FState(state) {}
     // The column of the next counting occurrence, 0 when there is none.
     int Next();
 
 private:
-    const TStateRec* FRec;
+    TStateRec FRec;
     QStringView FLine;
     QStringView FName;
     TState FState;

@@ -38,11 +38,11 @@ void AppendTableRecord(std::string& out, int i, const TStateRec& r) {
 // The line's text followed by CR LF (shown as ␍␊), with «State» in front of
 // the column each entry starts at; an entry left of the one before it
 // (which the CSS comment rules can write) shows as «@column:State».
-QString InlineRecord(const TStateRec& r, const QString& text) {
+QString InlineRecord(const TStateRec& r, QStringView text) {
     if (r.Capacity() == 0)
         return QStringLiteral("(never written)");
     QString out;
-    const QString gS = text + QChar(0x240D) + QChar(0x240A);
+    const QString gS = text.toString() + QChar(0x240D) + QChar(0x240A);
     int col = 1; // next column of gS to copy
     for (int k = 0; k <= r.Max; ++k) {
         const int j = r.J(k);

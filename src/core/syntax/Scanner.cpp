@@ -13,7 +13,7 @@ TScanner::TScanner(const TStringList& lines) : FLines(lines) {
     AssignScanList(FNoWords, FNoWords, FNoWords, FNoWords, FNoWords, FNoWords, FNoWords, FNoWords,
                    FNoWords, FNoWords, FNoWords);
     FLineStateAr.resize(std::max(1, FLines.Count()) + 1);
-    FLineStateAr[0].EnsureEntry(0);
+    FLineStateAr.EnsureEntry(0, 0);
     CurWord.reserve(64);
 }
 
@@ -49,9 +49,9 @@ void TScanner::SetLineCount(int count) {
 
 void TScanner::PrepareForLoad() {
     SetLineCount(FLines.Count());
-    for (TStateRec& r : FLineStateAr) {
-        r.EnsureEntry(0);
-        r.Max = 0;
+    for (int y = 0; y < int(FLineStateAr.size()); ++y) {
+        FLineStateAr.EnsureEntry(y, 0);
+        FLineStateAr.SetMax(y, 0);
     }
     FLineCarry.Clear();
     FScanFromLine = 0;
@@ -117,7 +117,7 @@ void TScanner::ResetScaner(int StartLine) {
             static_cast<TScanCarry&>(*this) = *carried;
     }
     FLineCarry.TruncateAfter(StartLine);
-    OpenRecord(FLineStateAr[StartLine]);
+    OpenRecord(FLineStateAr, StartLine);
     Mark(State, 1);
 }
 
@@ -126,8 +126,8 @@ void TScanner::ScanText(TStateArray& StateAr) {
     while (LineNo < FLines.Count() && !FTerminate) {
         if (int(StateAr.size()) < FLines.Count() + 1)
             StateAr.resize(FLines.Count() + 1);
-        const QString& line = FLines[LineNo];
-        FLine = line.constData();
+        const QStringView line = FLines[LineNo];
+        FLine = line.data();
         FLineLen = int(line.size());
         gSLen = FLineLen + 2;
         gi = 2;
@@ -145,14 +145,12 @@ void TScanner::ScanText(TStateArray& StateAr) {
             if (Next)
                 ++gi;
             if (c == u'\n' && LineNo < int(StateAr.size()) - 1) {
-                TStateRec& rec = StateAr[LineNo];
                 // A mode that counts no braces of a kind stores its level
                 // 0, not what a pass in another mode left there.
-                rec.LevelPHP = FLevelPHP;
-                rec.LevelJS = FLevelJS;
+                StateAr.SetLevels(LineNo, FLevelPHP, FLevelJS);
                 AddState(StateAr, LineNo, State, LinePos, gi - 1, FBigStringPartLen);
                 ++LineNo;
-                OpenRecord(StateAr[LineNo]);
+                OpenRecord(StateAr, LineNo);
                 LinePos = 0;
                 AddState(StateAr, LineNo, State, LinePos, 1, FBigStringPartLen);
                 LinePos = 1;
@@ -171,6 +169,7 @@ void TScanner::ScanText(TStateArray& StateAr) {
     FLineLen = 0;
     gSLen = 0;
     FInScan = false;
+    StateAr.Trim();
     if (FOnPassEnd)
         FOnPassEnd();
 }
@@ -385,7 +384,7 @@ TDocPlaceInfo TScanner::GetPlaceState(int X, int Y) const {
         (first == ScanPHP || first == ScanNormal || first == ScanCSSBody || first == ScanJSBody))
         info.PlaceState = first;
     if (info.PlaceState == ScanCSSBody && Y < FLines.Count()) {
-        const QString& line = FLines[Y];
+        const QStringView line = FLines[Y];
         for (int col = std::min<int>(X - 1, int(line.size())); col >= 1; --col) {
             const char16_t ch = line[col - 1].unicode();
             if (ch == u':') {

@@ -153,14 +153,8 @@ private:
     bool HeaderAt(int p) const; // "<!" and an ASCII letter
     void Mark(TState s, int col) {
         // AddState's common case inline: room left and no filler needed.
-        TStateRec& r = FLineStateAr[size_t(LineNo)];
-        if (LinePos > 0 && LinePos + 5 <= r.Capacity() &&
-            col - r.J(LinePos - 1) <= FBigStringPartLen) {
-            r.SetEntry(LinePos, col, s);
-            r.Max = LinePos;
-        } else {
+        if (!FLineStateAr.TryAppend(LineNo, LinePos, col, s, FBigStringPartLen))
             AddState(FLineStateAr, LineNo, s, LinePos, col, FBigStringPartLen);
-        }
         ++LinePos;
     }
     // The open-tag test is made at every character of most states; only a
@@ -175,10 +169,7 @@ private:
     // A record the pass enters: its levels are written at its line's end;
     // the record after the last line has none and keeps 0, whatever a pass
     // over a longer text left there.
-    static void OpenRecord(TStateRec& r) {
-        r.LevelPHP = 0;
-        r.LevelJS = 0;
-    }
+    static void OpenRecord(TStateArray& records, int y) { records.SetLevels(y, 0, 0); }
     // "</" at p: reads the tag name and, when it is name in any letter case,
     // marks the closing style or script tag and enters its inside.
     bool CloseBodyTag(int p, QStringView name, TState tag, TState close);

@@ -33,64 +33,206 @@ TState StateFromName(QStringView name) {
     return ScanNull;
 }
 
-TStateRec::TStateRec(const TStateRec& other)
-    : Max(other.Max), LevelPHP(other.LevelPHP), LevelJS(other.LevelJS), FCapWide(other.FCapWide) {
-    if (Capacity() > 0) {
-        FBlock.reset(new std::uint8_t[BlockBytes()]);
-        std::memcpy(FBlock.get(), other.FBlock.get(), BlockBytes());
+void TStateArray::resize(std::size_t count) {
+    for (std::size_t y = count; y < FHeads.size(); ++y)
+        Reset(int(y));
+    FHeads.resize(count);
+}
+
+TStateRec TStateArray::operator[](std::size_t y) const {
+    TStateRec r;
+    const THead& h = FHeads[y];
+    if (h.Big()) {
+        const TBigRec& b = FBig.at(int(y));
+        r.Max = b.Max;
+        r.LevelPHP = b.LevelPHP;
+        r.LevelJS = b.LevelJS;
+        r.FColumns = b.J.data();
+        r.FStates = b.Pos.data();
+        r.FCount = int(b.J.size());
+        r.FCapacity = b.Capacity;
+        r.FWide = true;
+        return r;
+    }
+    r.Max = h.Max;
+    r.LevelPHP = h.LevelPHP;
+    r.LevelJS = h.LevelJS;
+    r.FEntries = FEntries.data() + h.Offset;
+    r.FCount = h.Room;
+    r.FCapacity = CapacityOf(h.Room);
+    return r;
+}
+
+int TStateArray::Capacity(int y) const {
+    const THead& h = FHeads[size_t(y)];
+    return h.Big() ? FBig.at(y).Capacity : CapacityOf(h.Room);
+}
+
+void TStateArray::EnsureEntry(int y, int k) {
+    const THead& h = FHeads[size_t(y)];
+    if (h.Big()) {
+        TBigRec& b = FBig.at(y);
+        if (b.Capacity - 5 < k)
+            b.Capacity += 10;
+        if (k >= int(b.J.size())) {
+            b.J.resize(size_t(k) + 1);
+            b.Pos.resize(size_t(k) + 1);
+        }
+    } else if (k >= h.Room && k < kSmallEntries) {
+        MakeRoom(y, k);
+    } else if (k >= h.Room) {
+        MakeBig(y);
+        EnsureEntry(y, k);
     }
 }
 
-TStateRec& TStateRec::operator=(const TStateRec& other) {
-    if (this != &other) {
-        TStateRec copy(other);
-        *this = std::move(copy);
+void TStateArray::SetEntry(int y, int k, int j, TState s) {
+    EnsureEntry(y, k);
+    THead& h = FHeads[size_t(y)];
+    if (!h.Big() && unsigned(j) > kColumnMax)
+        MakeBig(y);
+    if (h.Big()) {
+        TBigRec& b = FBig.at(y);
+        b.J[size_t(k)] = j;
+        b.Pos[size_t(k)] = s;
+        return;
     }
-    return *this;
+    FEntries[h.Offset + size_t(k)] = std::uint16_t(j << TStateRec::kStateBits | s);
 }
 
-void TStateRec::Grow() {
-    const int capacity = Capacity() + 10;
-    if (Room(capacity) == Room(Capacity()) && FBlock)
-        FCapWide = std::uint32_t(capacity) | (FCapWide & kWideBit);
+void TStateArray::SetMax(int y, int max) {
+    THead& h = FHeads[size_t(y)];
+    if (!h.Big() && (max < 0 || max >= kSmallEntries))
+        MakeBig(y);
+    if (h.Big())
+        FBig.at(y).Max = max;
     else
-        Reallocate(capacity, Wide());
+        h.Max = std::uint8_t(max);
 }
 
-void TStateRec::Reallocate(int capacity, bool wide) {
-    const std::size_t room = size_t(Room(capacity));
-    const std::size_t columnBytes = room * (wide ? 4 : 2);
-    std::unique_ptr<std::uint8_t[]> block(new std::uint8_t[columnBytes + room]());
-    const int old = Capacity();
-    for (int k = 0; k < old; ++k) {
-        if (wide)
-            reinterpret_cast<std::int32_t*>(block.get())[k] = J(k);
-        else
-            reinterpret_cast<std::int16_t*>(block.get())[k] = std::int16_t(J(k));
-        block[columnBytes + size_t(k)] = Pos(k);
+void TStateArray::SetLevels(int y, int levelPHP, int levelJS) {
+    THead& h = FHeads[size_t(y)];
+    const auto fits = [](int level) { return level >= -128 && level <= 127; };
+    if (!h.Big() && !(fits(levelPHP) && fits(levelJS)))
+        MakeBig(y);
+    if (h.Big()) {
+        TBigRec& b = FBig.at(y);
+        b.LevelPHP = levelPHP;
+        b.LevelJS = levelJS;
+    } else {
+        h.LevelPHP = std::int8_t(levelPHP);
+        h.LevelJS = std::int8_t(levelJS);
     }
-    FBlock = std::move(block);
-    FCapWide = std::uint32_t(capacity) | (wide ? kWideBit : 0u);
+}
+
+void TStateArray::Reset(int y) {
+    THead& h = FHeads[size_t(y)];
+    if (h.Big())
+        FBig.erase(y);
+    else
+        FGarbage += h.Room;
+    h = THead();
+}
+
+TStateArray::TBigRec& TStateArray::MakeBig(int y) {
+    THead& h = FHeads[size_t(y)];
+    TBigRec& b = FBig[y];
+    if (h.Big())
+        return b;
+    const TStateRec small = (*this)[size_t(y)];
+    b.Max = small.Max;
+    b.Capacity = small.Capacity();
+    b.LevelPHP = small.LevelPHP;
+    b.LevelJS = small.LevelJS;
+    b.J.resize(h.Room);
+    b.Pos.resize(h.Room);
+    for (int k = 0; k < h.Room; ++k) {
+        b.J[size_t(k)] = small.J(k);
+        b.Pos[size_t(k)] = small.Pos(k);
+    }
+    FGarbage += h.Room;
+    h = THead();
+    h.Max = kBigMax;
+    return b;
+}
+
+void TStateArray::MakeRoom(int y, int k) {
+    THead* h = &FHeads[size_t(y)];
+    if (h->Offset + h->Room != FEntries.size()) {
+        // Not at the pool's end: the entries so far move there.
+        if (FGarbage > 4096 && FGarbage > FEntries.size() / 2) {
+            Compact();
+            h = &FHeads[size_t(y)];
+        }
+        const std::size_t from = h->Offset;
+        const std::size_t to = FEntries.size();
+        FEntries.resize(to + h->Room);
+        std::copy_n(FEntries.begin() + std::ptrdiff_t(from), h->Room,
+                    FEntries.begin() + std::ptrdiff_t(to));
+        FGarbage += h->Room;
+        h->Offset = std::uint32_t(to);
+    }
+    // The new entries read as 0 and ScanNull until written, as in a fresh
+    // block.
+    FEntries.resize(h->Offset + size_t(k) + 1);
+    h->Room = std::uint8_t(k + 1);
+}
+
+// The entries of every small record in line order, with nothing between.
+void TStateArray::Compact() {
+    std::size_t live = 0;
+    for (const THead& h : FHeads)
+        live += h.Room;
+    std::vector<std::uint16_t> entries;
+    entries.reserve(live + live / 8);
+    for (THead& h : FHeads) {
+        const auto from = FEntries.begin() + std::ptrdiff_t(h.Offset);
+        h.Offset = std::uint32_t(entries.size());
+        entries.insert(entries.end(), from, from + h.Room);
+    }
+    FEntries = std::move(entries);
+    FGarbage = 0;
+}
+
+void TStateArray::Trim() {
+    if (FEntries.capacity() > FEntries.size() + FEntries.size() / 4 + 1024)
+        FEntries.shrink_to_fit();
+}
+
+std::size_t TStateArray::Bytes() const {
+    std::size_t bytes = FHeads.size() * sizeof(THead) + FEntries.size() * 2;
+    for (const auto& [y, b] : FBig)
+        bytes += sizeof(b) + b.J.size() * 4 + b.Pos.size();
+    return bytes;
+}
+
+std::size_t TStateArray::AllocatedBytes() const {
+    std::size_t bytes = FHeads.capacity() * sizeof(THead) + FEntries.capacity() * 2;
+    for (const auto& [y, b] : FBig)
+        bytes += sizeof(b) + b.J.capacity() * 4 + b.Pos.capacity();
+    return bytes;
 }
 
 void AddState(TStateArray& StateAr, int LineN, TState State, int& NewPos, int j,
               int BigStringPartLen) {
-    TStateRec& r = StateAr[LineN];
-    r.EnsureEntry(NewPos);
+    StateAr.EnsureEntry(LineN, NewPos);
     if (NewPos > 0) {
+        const TStateRec r = StateAr[size_t(LineN)];
         const int d = j - r.J(NewPos - 1);
         if (d > BigStringPartLen) {
+            int prevJ = r.J(NewPos - 1);
+            const TState prevPos = r.Pos(NewPos - 1);
             for (int n = d / BigStringPartLen; n > 0; --n) {
-                const int prev = NewPos - 1;
-                r.SetEntry(NewPos, r.J(prev) + BigStringPartLen, r.Pos(prev));
-                r.Max = NewPos;
+                prevJ += BigStringPartLen;
+                StateAr.SetEntry(LineN, NewPos, prevJ, prevPos);
+                StateAr.SetMax(LineN, NewPos);
                 ++NewPos;
-                r.EnsureEntry(NewPos);
+                StateAr.EnsureEntry(LineN, NewPos);
             }
         }
     }
-    r.SetEntry(NewPos, j, State);
-    r.Max = NewPos;
+    StateAr.SetEntry(LineN, NewPos, j, State);
+    StateAr.SetMax(LineN, NewPos);
 }
 
 TState GetStatePos(const TStateArray& StateAr, int X, int Y) {

@@ -42,7 +42,7 @@ public:
     explicit TStringListLines(const TStringList& lines) : FLines(lines) {}
     int LineCount() const override { return FLines.Count(); }
     QStringView Line(int y) const override {
-        return y >= 0 && y < FLines.Count() ? QStringView(FLines[y]) : QStringView();
+        return y >= 0 && y < FLines.Count() ? FLines[y] : QStringView();
     }
 
 private:

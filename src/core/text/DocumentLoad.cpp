@@ -51,6 +51,7 @@ public:
     // The bytes not used yet; AtEnd() says whether they reach the end.
     QByteArrayView Piece() const { return QByteArrayView(FBytes).sliced(FPos); }
     bool AtEnd() const { return true; }
+    qsizetype Size() const { return FBytes.size(); }
     void Advance(qsizetype Used) { FPos += Used; }
     void Rewind() { FPos = 0; }
     QByteArray All() { return FBytes; }
@@ -71,6 +72,7 @@ public:
     }
     QByteArrayView Piece() const { return QByteArrayView(FBuffer.constData() + FPos, FEnd - FPos); }
     bool AtEnd() const { return FAtEnd; }
+    qsizetype Size() const { return qsizetype(FFile.size()); }
     void Advance(qsizetype Used) {
         FPos += Used;
         if (!FAtEnd && FEnd - FPos < kFileBytes / 4)
@@ -239,7 +241,14 @@ template <class TSource> void LoadDocument(TSource& Source, TStringList& Out) {
         QByteArray::fromRawData(first.data(), std::min<qsizetype>(first.size(), 4)), encoding);
     Source.Advance(skip);
 
-    TLineSplitter lines(true);
+    // Into lines of their own, so that a failing load leaves Out as it was.
+    // The file's size bounds the units of every encoding but UCS-2, which
+    // needs half, and all but the expanded tabs.
+    TLineBuffer text;
+    text.ReserveUnits(encoding == &TEncoding::Unicode() || encoding == &TEncoding::BigEndianUnicode()
+                          ? Source.Size() / 2
+                          : Source.Size());
+    TLineSplitter lines(text, true);
     TDocEncodingNo found = deANSI;
     int codePage = 0;
     bool multiByte = false;
@@ -255,7 +264,7 @@ template <class TSource> void LoadDocument(TSource& Source, TStringList& Out) {
             // makes of them too (it keeps ASCII as it is): go on from the
             // first bad byte. Otherwise start again.
             if (multiByte) {
-                lines.Finish();
+                lines.Restart();
                 Source.Rewind();
             }
             FeedAnsi(Source, lines);
@@ -265,7 +274,7 @@ template <class TSource> void LoadDocument(TSource& Source, TStringList& Out) {
         // Malformed UTF-8 behind its BOM: the encoding object decides,
         // replacement characters included.
         if (!FeedUtf8(Source, multiByte, lines)) {
-            lines.Finish();
+            lines.Restart();
             const QByteArray all = Source.All();
             encoding->Decode(all.constData() + skip, all.size() - skip,
                              [&lines](const char16_t* p, qsizetype n) { lines.Feed(p, n); });
@@ -275,10 +284,10 @@ template <class TSource> void LoadDocument(TSource& Source, TStringList& Out) {
         FeedUcs2(Source, *encoding, lines);
     }
 
-    QStringList result = lines.Finish();
-    if (result.isEmpty())
-        result.append(QString());
-    Out.SetItems(std::move(result));
+    lines.Finish();
+    if (text.IsEmpty())
+        text.EndLine();
+    Out.TakeLines(std::move(text));
     Out.EncodingStr = DocEncodingName(found);
     Out.CodePage = codePage;
 }

@@ -1,14 +1,13 @@
 #include "core/text/LineSplitter.h"
 
 #include <algorithm>
-#include <utility>
 
 namespace quillet {
 
-namespace {
-
-// Copies count units to out with every tab as two blanks (tabs of them).
-void CopyLine(char16_t* out, const char16_t* text, qsizetype count, qsizetype tabs) {
+void TLineSplitter::Append(const char16_t* text, qsizetype count, qsizetype tabs) {
+    if (count == 0)
+        return;
+    char16_t* out = FOut.AppendUnits(count + tabs);
     if (tabs == 0) {
         std::copy(text, text + count, out);
         return;
@@ -22,14 +21,6 @@ void CopyLine(char16_t* out, const char16_t* text, qsizetype count, qsizetype ta
         }
     }
 }
-
-QString MakeLine(const char16_t* text, qsizetype count, qsizetype tabs) {
-    QString line(count + tabs, Qt::Uninitialized);
-    CopyLine(reinterpret_cast<char16_t*>(line.data()), text, count, tabs);
-    return line;
-}
-
-} // namespace
 
 void TLineSplitter::Feed(const char16_t* text, qsizetype count) {
     qsizetype start = 0;
@@ -49,7 +40,8 @@ void TLineSplitter::Feed(const char16_t* text, qsizetype count) {
         }
         if (c != u'\r' && c != u'\n')
             continue;
-        EndLine(text + start, i - start, tabs);
+        Append(text + start, i - start, tabs);
+        FOut.EndLine();
         if (c == u'\r') {
             if (i + 1 == count)
                 FAfterCR = true;
@@ -59,43 +51,26 @@ void TLineSplitter::Feed(const char16_t* text, qsizetype count) {
         start = i + 1;
         tabs = 0;
     }
-    if (start < count)
-        KeepPart(text + start, count - start, tabs);
+    Append(text + start, count - start, tabs);
 }
 
-void TLineSplitter::EndLine(const char16_t* text, qsizetype count, qsizetype tabs) {
-    if (FPart.isEmpty()) {
-        FLines.append(MakeLine(text, count, tabs));
-        return;
-    }
-    KeepPart(text, count, tabs);
-    FPart.squeeze(); // it grew by appending
-    FLines.append(std::move(FPart));
-    FPart = QString();
-}
-
-void TLineSplitter::KeepPart(const char16_t* text, qsizetype count, qsizetype tabs) {
-    const qsizetype at = FPart.size();
-    FPart.resize(at + count + tabs);
-    CopyLine(reinterpret_cast<char16_t*>(FPart.data()) + at, text, count, tabs);
-}
-
-QStringList TLineSplitter::Finish() {
-    if (!FPart.isEmpty()) {
-        FPart.squeeze();
-        FLines.append(std::move(FPart));
-        FPart = QString();
-    }
+void TLineSplitter::Finish() {
+    if (FOut.PendingUnits() > 0)
+        FOut.EndLine();
     FAfterCR = false;
-    // The list grew by doubling: the slack at its end was never touched and
-    // costs address space only, while squeezing would copy the whole list.
-    return std::exchange(FLines, QStringList());
+}
+
+void TLineSplitter::Restart() {
+    FOut.Clear();
+    FAfterCR = false;
 }
 
 QStringList SplitLines(QStringView text, bool tabsToBlanks) {
-    TLineSplitter splitter(tabsToBlanks);
+    TLineBuffer lines;
+    TLineSplitter splitter(lines, tabsToBlanks);
     splitter.Feed(text);
-    return splitter.Finish();
+    splitter.Finish();
+    return lines.Items();
 }
 
 } // namespace quillet

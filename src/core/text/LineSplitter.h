@@ -1,8 +1,11 @@
 // Lines from UTF-16 text handed over piece by piece, as a decoder produces
 // it: split at CR LF, LF and CR, every tab turned into two blanks when asked,
-// each line built once at its final size. Loading a document this way never
-// holds the whole text as one string besides its lines.
+// written straight into a line buffer. Loading a document this way never
+// holds the whole text as one string besides its lines, nor a string per
+// line.
 #pragma once
+
+#include "core/text/LineBuffer.h"
 
 #include <QString>
 #include <QStringList>
@@ -11,21 +14,22 @@ namespace quillet {
 
 class TLineSplitter {
 public:
-    explicit TLineSplitter(bool tabsToBlanks) : FTabsToBlanks(tabsToBlanks) {}
+    // The lines go to the end of out.
+    TLineSplitter(TLineBuffer& out, bool tabsToBlanks) : FOut(out), FTabsToBlanks(tabsToBlanks) {}
 
     // The next piece of the text; a CR LF may be cut between two pieces.
     void Feed(const char16_t* text, qsizetype count);
     void Feed(QStringView text) { Feed(text.utf16(), text.size()); }
-    // The lines of everything fed: a break at the very end starts no further
-    // line, and an empty text gives none. The splitter is empty afterwards.
-    QStringList Finish();
+    // Ends the text: a break at the very end starts no further line, and an
+    // empty text gives none.
+    void Finish();
+    // Forgets everything fed: the buffer is emptied.
+    void Restart();
 
 private:
-    void EndLine(const char16_t* text, qsizetype count, qsizetype tabs);
-    void KeepPart(const char16_t* text, qsizetype count, qsizetype tabs);
+    void Append(const char16_t* text, qsizetype count, qsizetype tabs);
 
-    QStringList FLines;
-    QString FPart;         // the start of a line that went on past its piece
+    TLineBuffer& FOut;
     bool FAfterCR = false; // the last piece ended with CR: a leading LF is its pair
     bool FTabsToBlanks;
 };

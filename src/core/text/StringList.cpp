@@ -14,21 +14,21 @@ const QString kLineBreak = QStringLiteral("\r\n");
 } // namespace
 
 QString TStringList::Text() const {
-    qsizetype size = 0;
-    for (const QString& s : FItems)
-        size += s.size() + kLineBreak.size();
     QString text;
-    text.reserve(size);
-    for (qsizetype i = 0; i < FItems.size(); ++i) {
-        text += FItems[i];
-        if (TrailingLineBreak || i + 1 < FItems.size())
+    text.reserve(TotalLength() + Count() * kLineBreak.size());
+    for (int i = 0; i < Count(); ++i) {
+        text += Strings(i);
+        if (TrailingLineBreak || i + 1 < Count())
             text += kLineBreak;
     }
     return text;
 }
 
 void TStringList::SetText(const QString& Text) {
-    FItems = SplitLines(Text, false);
+    Clear();
+    TLineSplitter splitter(*this, false);
+    splitter.Feed(Text);
+    splitter.Finish();
 }
 
 void TStringList::LoadFromFile(const QString& FileName, const TEncoding* Encoding) {
@@ -82,11 +82,11 @@ TBytes TStringList::ToBytes(const TEncoding& Encoding, bool WithPreamble) const 
     constexpr qsizetype kBatch = 1 << 20;
     TBytes bytes = WithPreamble ? Encoding.GetPreamble() : TBytes();
     QString batch;
-    for (qsizetype i = 0; i < FItems.size(); ++i) {
-        batch += FItems[i];
-        if (TrailingLineBreak || i + 1 < FItems.size())
+    for (int i = 0; i < Count(); ++i) {
+        batch += Strings(i);
+        if (TrailingLineBreak || i + 1 < Count())
             batch += kLineBreak;
-        if (batch.size() >= kBatch || i + 1 == FItems.size()) {
+        if (batch.size() >= kBatch || i + 1 == Count()) {
             bytes += Encoding.GetBytes(batch);
             batch.resize(0);
         }

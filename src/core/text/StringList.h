@@ -1,5 +1,6 @@
 // The document's line list: one item per line, no line breaks inside items,
-// plus the encoding the lines were read in and will be written back in.
+// held compactly by TLineBuffer, plus the encoding the lines were read in
+// and will be written back in.
 // Loading recognises the byte-order mark, decodes and splits at CR LF, LF
 // and CR; saving joins with CR LF after every line, the last one included.
 // NUL characters are ordinary characters here and survive both ways.
@@ -7,6 +8,7 @@
 
 #include "core/text/DocumentEncodings.h"
 #include "core/text/Encoding.h"
+#include "core/text/LineBuffer.h"
 #include "core/text/LineSplitter.h"
 
 #include <QString>
@@ -16,7 +18,7 @@ class QIODevice;
 
 namespace quillet {
 
-class TStringList {
+class TStringList : public TLineBuffer {
 public:
     // The encoding name shown to the user, one of the five names of
     // DocumentEncodings. A new document is "ANSI".
@@ -28,21 +30,6 @@ public:
     bool WriteBOM = true;
     // End the joined text with a line break after the last line.
     bool TrailingLineBreak = true;
-
-    int Count() const { return int(FItems.size()); }
-    bool IsEmpty() const { return FItems.isEmpty(); }
-    const QString& Strings(int i) const { return FItems[i]; }
-    QString& Strings(int i) { return FItems[i]; }
-    const QString& operator[](int i) const { return FItems[i]; }
-    QString& operator[](int i) { return FItems[i]; }
-    const QString& Last() const { return FItems.last(); }
-
-    void Add(const QString& s) { FItems.append(s); }
-    void Insert(int i, const QString& s) { FItems.insert(i, s); }
-    void Delete(int i) { FItems.removeAt(i); }
-    void Clear() { FItems.clear(); }
-    const QStringList& Items() const { return FItems; }
-    void SetItems(QStringList items) { FItems = std::move(items); }
 
     // The lines joined with CR LF (after the last one too, while
     // TrailingLineBreak is on).
@@ -64,8 +51,8 @@ public:
     // The file image: the preamble when asked for and not empty, then Text().
     TBytes ToBytes(const TEncoding& Encoding, bool WithPreamble) const;
 
-private:
-    QStringList FItems;
+    // Takes over the lines of other; the encoding fields stay.
+    void TakeLines(TLineBuffer&& other) { static_cast<TLineBuffer&>(*this) = std::move(other); }
 };
 
 } // namespace quillet

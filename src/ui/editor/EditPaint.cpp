@@ -104,7 +104,7 @@ void TPHPEdit::Paint(QPainter& p, const QSize& size) const {
 // The occurrences the structure tree's search counts, and no others.
 void TPHPEdit::PaintTreeItem(QPainter& p, const TStateRec& rec, QStringView line, int row) const {
     const int len = int(FModel.FFindTreeStr.size());
-    TNameHits hits(&rec, line, FModel.FFindTreeStr, FModel.FFindTreeState);
+    TNameHits hits(rec, line, FModel.FFindTreeStr, FModel.FFindTreeState);
     for (int P = hits.Next(); P > 0; P = hits.Next()) {
         const int x = (P - FHorsStartPos) * FCharWidth;
         NotXorRect(p, x, row * FLineHeight, x + len * FCharWidth, (row + 1) * FLineHeight,

@@ -458,11 +458,12 @@ private slots:
         QFETCH(QString, line);
         QFETCH(int, p);
         QFETCH(bool, accepted);
-        TStateRec rec;
-        rec.EnsureEntry(1);
-        rec.SetEntry(0, 1, ScanPHP);
-        rec.SetEntry(1, int(line.size()) + 3, ScanNormal);
-        rec.Max = 1;
+        TStateArray records(1);
+        records.EnsureEntry(0, 1);
+        records.SetEntry(0, 0, 1, ScanPHP);
+        records.SetEntry(0, 1, int(line.size()) + 3, ScanNormal);
+        records.SetMax(0, 1);
+        const TStateRec rec = records[0];
         QCOMPARE(NameAccepted(&rec, line, p, 3, ScanPHP), accepted);
         QVERIFY(!NameAccepted(&rec, line, p, 3, ScanVar));
     }
@@ -470,9 +471,10 @@ private slots:
     void nameAcceptedRecords() {
         const QString line(40, u' ');
         // In the record's last run: never.
-        TStateRec last;
-        last.EnsureEntry(0);
-        last.SetEntry(0, 1, ScanPHP);
+        TStateArray records(2);
+        records.EnsureEntry(0, 0);
+        records.SetEntry(0, 0, 1, ScanPHP);
+        const TStateRec last = records[0];
         QVERIFY(!NameAccepted(&last, line, 1, 1, ScanPHP));
         // Never written, or no record at all: nothing counts.
         const TStateRec empty;
@@ -480,18 +482,19 @@ private slots:
         QVERIFY(!NameAccepted(nullptr, line, 1, 1, ScanNull));
         // Entries taken in their order, not sorted by column: a CSS record
         // can step back.
-        TStateRec back;
-        back.EnsureEntry(3);
-        back.SetEntry(0, 1, ScanNormal);
-        back.SetEntry(1, 10, ScanCSSBody);
-        back.SetEntry(2, 5, ScanCSSAttr);
-        back.SetEntry(3, 30, ScanNormal);
-        back.Max = 3;
+        records.EnsureEntry(1, 3);
+        records.SetEntry(1, 0, 1, ScanNormal);
+        records.SetEntry(1, 1, 10, ScanCSSBody);
+        records.SetEntry(1, 2, 5, ScanCSSAttr);
+        records.SetEntry(1, 3, 30, ScanNormal);
+        records.SetMax(1, 3);
+        TStateRec back = records[1];
         QVERIFY(NameAccepted(&back, line, 7, 1, ScanNormal));
         QVERIFY(!NameAccepted(&back, line, 7, 1, ScanCSSAttr));
         QVERIFY(NameAccepted(&back, line, 12, 1, ScanCSSAttr));
         // Entries past Max are not read.
-        back.Max = 1;
+        records.SetMax(1, 1);
+        back = records[1];
         QVERIFY(!NameAccepted(&back, line, 12, 1, ScanCSSAttr));
     }
 
@@ -557,7 +560,7 @@ private slots:
         d.Scan();
         const TState code = d.m.FScanner.GetStatePos(1, 1);
         QCOMPARE(d.m.CalcAll(code, "foo"), 2);
-        TScannerProbe::Records(d.m.FScanner)[2] = TStateRec{};
+        TScannerProbe::Records(d.m.FScanner).Reset(2);
         QCOMPARE(d.m.CalcAll(code, "foo"), 1);
         TScannerProbe::Records(d.m.FScanner).resize(1);
         QCOMPARE(d.m.CalcAll(code, "foo"), 0);

@@ -123,7 +123,7 @@ private slots:
         doc.Scanner.FOnYield = [&] { doc.Scanner.Terminate(); };
         // Make the records after line 100 recognisable as not rewritten.
         for (int y = 101; y <= 350; ++y)
-            TScannerProbe::Records(doc.Scanner)[y] = TStateRec();
+            TScannerProbe::Records(doc.Scanner).Reset(y);
         doc.Scanner.SetScanStartLine(0);
         doc.Scanner.GoScan();
         QCOMPARE(passEnds, 1);

@@ -3,10 +3,53 @@
 #include "core/syntax/ScanTestUtil.h"
 #include "core/syntax/WordChars.h"
 
+#include <QRandomGenerator>
 #include <QTest>
+
+#include <vector>
 
 using namespace quillet;
 using namespace quillet::test;
+
+namespace {
+
+// A record as a block per line would hold it.
+struct TPlainRec {
+    int Capacity = 0;
+    int Max = 0;
+    int LevelPHP = 0;
+    int LevelJS = 0;
+    std::vector<std::pair<int, TState>> Entries;
+};
+
+// The first difference between the pooled records and the plain ones, or
+// an empty string.
+QString Differs(const TStateArray& pooled, const std::vector<TPlainRec>& plain) {
+    if (pooled.size() != plain.size())
+        return QStringLiteral("size");
+    for (std::size_t y = 0; y < plain.size(); ++y) {
+        const TStateRec r = pooled[y];
+        const TPlainRec& p = plain[y];
+        const QString at = QStringLiteral("record %1: ").arg(y);
+        if (r.Capacity() != p.Capacity || r.Max != p.Max || r.LevelPHP != p.LevelPHP ||
+            r.LevelJS != p.LevelJS)
+            return at + QStringLiteral("capacity %1/%2, Max %3/%4, levels %5 %6/%7 %8")
+                            .arg(r.Capacity())
+                            .arg(p.Capacity)
+                            .arg(r.Max)
+                            .arg(p.Max)
+                            .arg(r.LevelPHP)
+                            .arg(r.LevelJS)
+                            .arg(p.LevelPHP)
+                            .arg(p.LevelJS);
+        for (int k = 0; k <= p.Max && p.Capacity > 0; ++k)
+            if (r.J(k) != p.Entries[size_t(k)].first || r.Pos(k) != p.Entries[size_t(k)].second)
+                return at + QStringLiteral("entry %1").arg(k);
+    }
+    return {};
+}
+
+} // namespace
 
 class TstScanRecords : public QObject {
     Q_OBJECT
@@ -62,8 +105,8 @@ private slots:
         QCOMPARE(ar[0].Pos(13), ScanPHP);
     }
 
-    // Columns start in 16 bits and move to 32 bits when one does not fit;
-    // the entries written before keep their values.
+    // Columns start in the pool's 10 bits and move to 32 bits when one does
+    // not fit; the entries written before keep their values.
     void columnsBeyondSixteenBits() {
         TStateArray ar(1);
         int pos = 0;
@@ -117,6 +160,69 @@ private slots:
         QCOMPARE(DumpStateRec(doc.Scanner.LineStates()[1]), record1);
         QCOMPARE(doc.Scanner.checkInvariants(), QString());
         QCOMPARE(doc.Scanner.CurrentScanLineNo(), 1);
+    }
+
+    // Lines rewritten at random as a pass writes them (entry by entry from
+    // 0, Max following), with more or fewer entries than before, columns
+    // past what the pool holds, brace levels past a byte, records emptied
+    // and the array shortened and lengthened: the pooled records read as
+    // blocks of their own would (fixed seeds, so a failure repeats).
+    void pooledAsPlain_data() {
+        QTest::addColumn<quint32>("seed");
+        for (quint32 seed : {3u, 17u, 2024u})
+            QTest::newRow(qPrintable(QString::number(seed))) << seed;
+    }
+    void pooledAsPlain() {
+        QFETCH(quint32, seed);
+        QRandomGenerator random(seed);
+        const auto pick = [&random](int n) { return int(random.bounded(quint32(n))); };
+        TStateArray pooled(40);
+        std::vector<TPlainRec> plain(40);
+        for (int step = 0; step < 3000; ++step) {
+            const int y = pick(int(plain.size()));
+            TPlainRec& p = plain[size_t(y)];
+            switch (pick(20)) {
+            case 0:
+                pooled.Reset(y);
+                p = TPlainRec();
+                break;
+            case 1: {
+                const std::size_t n = size_t(1 + pick(60));
+                pooled.resize(n);
+                plain.resize(n);
+                break;
+            }
+            default: {
+                // Mostly short lines, some of more than 255 entries; mostly
+                // small columns, some beyond 1023.
+                const int count = pick(10) == 0 ? 1 + pick(300) : 1 + pick(12);
+                const int wide = pick(8) == 0 ? 5000 : 0;
+                int j = 1;
+                for (int k = 0; k < count; ++k) {
+                    const TState s = TState(pick(StateCount));
+                    if (!pooled.TryAppend(y, k, j, s, 512)) {
+                        pooled.EnsureEntry(y, k);
+                        pooled.SetEntry(y, k, j, s);
+                        pooled.SetMax(y, k);
+                    }
+                    if (p.Capacity - 5 < k)
+                        p.Capacity += 10;
+                    p.Entries.resize(std::max(p.Entries.size(), size_t(k) + 1));
+                    p.Entries[size_t(k)] = {j, s};
+                    p.Max = k;
+                    j += pick(wide + 40);
+                }
+                const int big = pick(10) == 0 ? 300 : 3;
+                p.LevelPHP = pick(2 * big) - big;
+                p.LevelJS = pick(big);
+                pooled.SetLevels(y, p.LevelPHP, p.LevelJS);
+                break;
+            }
+            }
+            const QString fault = Differs(pooled, plain);
+            if (!fault.isEmpty())
+                QFAIL(qPrintable(QStringLiteral("step %1: %2").arg(step).arg(fault)));
+        }
     }
 
     void newScannerHasTwoRecords() {

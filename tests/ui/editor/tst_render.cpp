@@ -148,13 +148,13 @@ private slots:
         TViewFixture f(QStringLiteral("abc def ghi"), smTXT);
         f.ParkCaret();
         for (TState hidden : {ScanNull, ScanCSSVal}) {
-            TStateRec& rec = TScannerProbe::Records(f.Edit->Model().FScanner)[0];
-            rec.EnsureEntry(4);
-            rec.SetEntry(0, 1, ScanNormal);
-            rec.SetEntry(1, 5, hidden);
-            rec.SetEntry(2, 9, ScanNormal);
-            rec.SetEntry(3, 12, ScanNormal);
-            rec.Max = 3;
+            TStateArray& records = TScannerProbe::Records(f.Edit->Model().FScanner);
+            records.EnsureEntry(0, 4);
+            records.SetEntry(0, 0, 1, ScanNormal);
+            records.SetEntry(0, 1, 5, hidden);
+            records.SetEntry(0, 2, 9, ScanNormal);
+            records.SetEntry(0, 3, 12, ScanNormal);
+            records.SetMax(0, 3);
             const QImage img = f.Text();
             QCOMPARE(InkCount(img, QRect(f.X(5), 0, 3 * f.CW(), f.LH())), 0);
             QVERIFY(InkCount(img, QRect(f.X(1), 0, 3 * f.CW(), f.LH())) > 0);
@@ -373,7 +373,7 @@ private slots:
     void unscannedLineStopsThePaint() {
         TViewFixture f(QStringLiteral("abc\ndef"));
         f.Edit->FSepLinePaint = true;
-        TScannerProbe::Records(f.Edit->Model().FScanner)[0] = TStateRec{};
+        TScannerProbe::Records(f.Edit->Model().FScanner).Reset(0);
         const QImage img = f.Text();
         QCOMPARE(InkCount(img, img.rect()), 0); // no text, caret or separator
     }

@@ -108,9 +108,12 @@ public:
 
 private:
     T* Raw() { return FData.get(); }
+    // Grows by an eighth: still a constant number of copies per element on
+    // average, while a large document does not ask for half its size again
+    // at its first keystroke.
     void EnsureGap(qsizetype n) {
         if (FCapacity - FSize < n)
-            Reallocate(std::max(FSize + n, FCapacity + FCapacity / 2 + 16));
+            Reallocate(std::max(FSize + n, FCapacity + FCapacity / 8 + 64));
     }
     void Reallocate(qsizetype capacity) {
         // Not value-initialised: room that is never written stays untouched.

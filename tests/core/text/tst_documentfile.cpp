@@ -266,7 +266,7 @@ private slots:
     void transCode() {
         TStringList list = Loaded("abc");
         QCOMPARE(list.EncodingStr, QStringLiteral("ANSI"));
-        list[0] += U(u"é");
+        list.ReplaceInLine(0, 3, 0, U(u"é"));
         QCOMPARE(SaveDocumentBuffer(list), QByteArray("abc\xE9\r\n"));
         QVERIFY(TransCode(list, "UTF-8 BOM"));
         QCOMPARE(SaveDocumentBuffer(list), QByteArray("\xEF\xBB\xBF"

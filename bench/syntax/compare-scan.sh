@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Shows that two builds of quillet-scan print the same bytes on every file of
 # the benchmark corpus: the records and brace blocks of the full pass, the
-# rescan after a keystroke on line 0, 10 and the middle line, and the
-# structure tree. Used to show that a change of the storage leaves every
+# rescan after a keystroke on line 0, 10 and the middle line (those the file
+# has), and the structure tree. Used to show that a change of the storage leaves every
 # record as it was.
 #
 # Usage: bash bench/syntax/compare-scan.sh BEFORE_BIN AFTER_BIN [CORPUS_DIR]
@@ -16,13 +16,14 @@
 set -euo pipefail
 before="${1:?usage: compare-scan.sh BEFORE_BIN AFTER_BIN [CORPUS_DIR]}"
 after="${2:?usage: compare-scan.sh BEFORE_BIN AFTER_BIN [CORPUS_DIR]}"
-corpus="${3:-build-rel/bench-corpus}"
+corpus="$(realpath "${3:-build-rel/bench-corpus}")"
 out="$(mktemp -d)"
 trap 'rm -rf "$out"' EXIT
 
 files=("$corpus/big.php")
 [ -f "$corpus/big200k.php" ] && files+=("$corpus/big200k.php")
 while IFS= read -r f; do
+    f="$(realpath "$f")"
     [ "$f" != "$corpus/big.php" ] && files+=("$f")
 done <"$corpus/list.txt"
 
@@ -33,8 +34,13 @@ for f in "${files[@]}"; do
     *.css) mode=css ;;
     *) mode=php ;;
     esac
-    lines=$(wc -l <"$f")
-    runs=("" "--rescan-from 0" "--rescan-from 10" "--rescan-from $((lines / 2))" "--tree")
+    # A last line without a break counts too.
+    lines=$(awk 'END { print NR }' "$f")
+    runs=("" "--tree")
+    for from in 0 10 $((lines / 2)); do
+        case " ${runs[*]} " in *" --rescan-from $from "*) continue ;; esac
+        [ "$from" -lt "$lines" ] && runs+=("--rescan-from $from")
+    done
     for opts in "${runs[@]}"; do
         # shellcheck disable=SC2086 # opts holds separate words
         "$before" $opts --mode "$mode" "$f" >"$out/before"

@@ -49,10 +49,9 @@ void TScanner::SetLineCount(int count) {
 
 void TScanner::PrepareForLoad() {
     SetLineCount(FLines.Count());
-    for (int y = 0; y < int(FLineStateAr.size()); ++y) {
-        FLineStateAr.EnsureEntry(y, 0);
-        FLineStateAr.SetMax(y, 0);
-    }
+    // Code has some seven entries a line: the first pass then writes the
+    // pool without moving it.
+    FLineStateAr.PrepareAll(8);
     FLineCarry.Clear();
     FScanFromLine = 0;
 }
@@ -169,7 +168,6 @@ void TScanner::ScanText(TStateArray& StateAr) {
     FLineLen = 0;
     gSLen = 0;
     FInScan = false;
-    StateAr.Trim();
     if (FOnPassEnd)
         FOnPassEnd();
 }

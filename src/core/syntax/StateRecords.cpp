@@ -54,18 +54,18 @@ TStateRec TStateArray::operator[](std::size_t y) const {
         r.FWide = true;
         return r;
     }
-    r.Max = h.Max;
+    r.Max = h.Prepared() ? 0 : h.Max;
     r.LevelPHP = h.LevelPHP;
     r.LevelJS = h.LevelJS;
     r.FEntries = FEntries.data() + h.Offset;
     r.FCount = h.Room;
-    r.FCapacity = CapacityOf(h.Room);
+    r.FCapacity = CapacityOf(h);
     return r;
 }
 
 int TStateArray::Capacity(int y) const {
     const THead& h = FHeads[size_t(y)];
-    return h.Big() ? FBig.at(y).Capacity : CapacityOf(h.Room);
+    return h.Big() ? FBig.at(y).Capacity : CapacityOf(h);
 }
 
 void TStateArray::EnsureEntry(int y, int k) {
@@ -125,6 +125,17 @@ void TStateArray::SetLevels(int y, int levelPHP, int levelJS) {
     }
 }
 
+void TStateArray::PrepareAll(std::size_t entriesPerLine) {
+    FEntries.clear();
+    FEntries.reserve(FHeads.size() * entriesPerLine);
+    FGarbage = 0;
+    FBig.clear();
+    for (THead& h : FHeads) {
+        h = THead();
+        h.Max = kPreparedMax;
+    }
+}
+
 void TStateArray::Reset(int y) {
     THead& h = FHeads[size_t(y)];
     if (h.Big())
@@ -174,6 +185,8 @@ void TStateArray::MakeRoom(int y, int k) {
     }
     // The new entries read as 0 and ScanNull until written, as in a fresh
     // block.
+    if (h->Room == 0)
+        h->Max = 0; // no longer prepared
     FEntries.resize(h->Offset + size_t(k) + 1);
     h->Room = std::uint8_t(k + 1);
 }
@@ -192,11 +205,6 @@ void TStateArray::Compact() {
     }
     FEntries = std::move(entries);
     FGarbage = 0;
-}
-
-void TStateArray::Trim() {
-    if (FEntries.capacity() > FEntries.size() + FEntries.size() / 4 + 1024)
-        FEntries.shrink_to_fit();
 }
 
 std::size_t TStateArray::Bytes() const {

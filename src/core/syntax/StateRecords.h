@@ -82,8 +82,11 @@ public:
     void SetLevels(int y, int levelPHP, int levelJS);
     // Record y becomes empty, as if never written.
     void Reset(int y);
-    // Gives back the pool's reserve when it is large.
-    void Trim();
+    // What a load does before its first pass: every record gets capacity
+    // 10 and Max 0, with nothing in the pool yet, so that the pass writes
+    // the pool in line order; room is reserved for entriesPerLine entries a
+    // line (what is reserved and never written is address space only).
+    void PrepareAll(std::size_t entriesPerLine);
 
     // The scanner's common case, inline: entry k of record y written as
     // (j, s) with Max = k when no filler is needed (j is at most part
@@ -118,15 +121,19 @@ public:
 private:
     static constexpr int kSmallEntries = 255;
     static constexpr unsigned kColumnMax = 1023;
+    // With no room, Max marks two kinds of record: kBigMax one kept apart,
+    // kPreparedMax one that PrepareAll gave capacity 10.
     struct THead {
         std::uint32_t Offset = 0;
-        std::uint8_t Max = 0;  // kBigMax with no room: the record is kept apart
+        std::uint8_t Max = 0;
         std::uint8_t Room = 0; // entries the pool holds for the line
         std::int8_t LevelPHP = 0;
         std::int8_t LevelJS = 0;
         bool Big() const { return Room == 0 && Max == kBigMax; }
+        bool Prepared() const { return Room == 0 && Max == kPreparedMax; }
     };
     static constexpr std::uint8_t kBigMax = 255;
+    static constexpr std::uint8_t kPreparedMax = 254;
     struct TBigRec {
         int Max = 0;
         int Capacity = 0;
@@ -137,7 +144,11 @@ private:
     };
     // The capacity the rule gives a record whose highest entry written or
     // made room for is room - 1.
-    static int CapacityOf(int room) { return room == 0 ? 0 : (room + 13) / 10 * 10; }
+    static int CapacityOf(const THead& h) {
+        if (h.Room == 0)
+            return h.Prepared() ? 10 : 0;
+        return (h.Room + 13) / 10 * 10;
+    }
 
     // Record y kept apart from now on.
     TBigRec& MakeBig(int y);

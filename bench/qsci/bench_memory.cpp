@@ -11,13 +11,11 @@
 // Usage: QT_QPA_PLATFORM=offscreen bench_memory [--runs N] FILE... | @LIST
 #include "bench/common/BenchUtil.h"
 #include "bench/common/ScanRun.h"
+#include "bench/qsci/QsciLexers.h"
 
 #include "core/syntax/KeywordLists.h"
 #include "ui/editor/PHPEdit.h"
 
-#include <Qsci/qscilexercss.h>
-#include <Qsci/qscilexerhtml.h>
-#include <Qsci/qscilexerjavascript.h>
 #include <Qsci/qsciscintilla.h>
 
 #include <QApplication>
@@ -78,15 +76,6 @@ void QuilletChild(const QString& path) {
     std::printf("%ld %d %zu %zu\n", after - before, m.GetLineCount(),
                 lines.TextBytes() + lines.TableBytes(),
                 scanner.LineStates().AllocatedBytes() + scanner.LineCarry().Bytes());
-}
-
-std::unique_ptr<QsciLexer> LexerFor(const QString& path) {
-    const QString ext = QFileInfo(path).suffix().toLower();
-    if (ext == QLatin1String("js"))
-        return std::make_unique<QsciLexerJavaScript>();
-    if (ext == QLatin1String("css"))
-        return std::make_unique<QsciLexerCSS>();
-    return std::make_unique<QsciLexerHTML>();
 }
 
 void SetAndStyle(QsciScintilla& editor, const QString& path) {

@@ -8,12 +8,10 @@
 //
 // Usage: QT_QPA_PLATFORM=offscreen bench_qsci [--runs N] FILE... | @LIST
 #include "bench/common/ScanRun.h"
+#include "bench/qsci/QsciLexers.h"
 
 #include "core/text/Errors.h"
 
-#include <Qsci/qscilexercss.h>
-#include <Qsci/qscilexerhtml.h>
-#include <Qsci/qscilexerjavascript.h>
 #include <Qsci/qsciscintilla.h>
 
 #include <QApplication>
@@ -27,15 +25,6 @@ using namespace quillet;
 using namespace quillet::bench;
 
 namespace {
-
-std::unique_ptr<QsciLexer> LexerFor(const QString& path) {
-    const QString ext = QFileInfo(path).suffix().toLower();
-    if (ext == QLatin1String("js"))
-        return std::make_unique<QsciLexerJavaScript>();
-    if (ext == QLatin1String("css"))
-        return std::make_unique<QsciLexerCSS>();
-    return std::make_unique<QsciLexerHTML>();
-}
 
 struct TQsciRun {
     double SetText = 0, Colour = 0, Restyle = -1;

@@ -459,10 +459,7 @@ private slots:
         QFETCH(int, p);
         QFETCH(bool, accepted);
         TStateArray records(1);
-        records.EnsureEntry(0, 1);
-        records.SetEntry(0, 0, 1, ScanPHP);
-        records.SetEntry(0, 1, int(line.size()) + 3, ScanNormal);
-        records.SetMax(0, 1);
+        WriteRecord(records, 0, {{1, ScanPHP}, {int(line.size()) + 3, ScanNormal}});
         const TStateRec rec = records[0];
         QCOMPARE(NameAccepted(&rec, line, p, 3, ScanPHP), accepted);
         QVERIFY(!NameAccepted(&rec, line, p, 3, ScanVar));
@@ -472,8 +469,7 @@ private slots:
         const QString line(40, u' ');
         // In the record's last run: never.
         TStateArray records(2);
-        records.EnsureEntry(0, 0);
-        records.SetEntry(0, 0, 1, ScanPHP);
+        WriteRecord(records, 0, {{1, ScanPHP}});
         const TStateRec last = records[0];
         QVERIFY(!NameAccepted(&last, line, 1, 1, ScanPHP));
         // Never written, or no record at all: nothing counts.
@@ -482,12 +478,8 @@ private slots:
         QVERIFY(!NameAccepted(nullptr, line, 1, 1, ScanNull));
         // Entries taken in their order, not sorted by column: a CSS record
         // can step back.
-        records.EnsureEntry(1, 3);
-        records.SetEntry(1, 0, 1, ScanNormal);
-        records.SetEntry(1, 1, 10, ScanCSSBody);
-        records.SetEntry(1, 2, 5, ScanCSSAttr);
-        records.SetEntry(1, 3, 30, ScanNormal);
-        records.SetMax(1, 3);
+        WriteRecord(records, 1,
+                    {{1, ScanNormal}, {10, ScanCSSBody}, {5, ScanCSSAttr}, {30, ScanNormal}});
         TStateRec back = records[1];
         QVERIFY(NameAccepted(&back, line, 7, 1, ScanNormal));
         QVERIFY(!NameAccepted(&back, line, 7, 1, ScanCSSAttr));

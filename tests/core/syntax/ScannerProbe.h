@@ -5,6 +5,9 @@
 
 #include "core/syntax/Scanner.h"
 
+#include <initializer_list>
+#include <utility>
+
 namespace quillet {
 
 struct TScannerProbe {
@@ -14,5 +17,17 @@ struct TScannerProbe {
     static void SetSkipInert(TScanner& s, bool on) { s.FSkipInert = on; }
     static TStateArray& Records(TScanner& s) { return s.FLineStateAr; }
 };
+
+// Writes record y by hand, as a pass would: the entries (column, state) in
+// their order, Max on the last one.
+inline void WriteRecord(TStateArray& records, int y,
+                        std::initializer_list<std::pair<int, TState>> entries) {
+    int k = 0;
+    for (const auto& [j, s] : entries) {
+        records.EnsureEntry(y, k);
+        records.SetEntry(y, k++, j, s);
+    }
+    records.SetMax(y, k - 1);
+}
 
 } // namespace quillet

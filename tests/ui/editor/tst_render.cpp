@@ -148,13 +148,8 @@ private slots:
         TViewFixture f(QStringLiteral("abc def ghi"), smTXT);
         f.ParkCaret();
         for (TState hidden : {ScanNull, ScanCSSVal}) {
-            TStateArray& records = TScannerProbe::Records(f.Edit->Model().FScanner);
-            records.EnsureEntry(0, 4);
-            records.SetEntry(0, 0, 1, ScanNormal);
-            records.SetEntry(0, 1, 5, hidden);
-            records.SetEntry(0, 2, 9, ScanNormal);
-            records.SetEntry(0, 3, 12, ScanNormal);
-            records.SetMax(0, 3);
+            WriteRecord(TScannerProbe::Records(f.Edit->Model().FScanner), 0,
+                        {{1, ScanNormal}, {5, hidden}, {9, ScanNormal}, {12, ScanNormal}});
             const QImage img = f.Text();
             QCOMPARE(InkCount(img, QRect(f.X(5), 0, 3 * f.CW(), f.LH())), 0);
             QVERIFY(InkCount(img, QRect(f.X(1), 0, 3 * f.CW(), f.LH())) > 0);

@@ -11,7 +11,7 @@ out="$root/tests/data/dbgp"
 work=/tmp/qdbgp
 rm -rf "$work"
 mkdir -p "$work/grüße mit blank"
-cp "$scripts/basic.php" "$scripts/bigarray.php" "$work/"
+cp "$scripts/basic.php" "$scripts/bigarray.php" "$scripts/views.php" "$work/"
 cp "$scripts/ü.php" "$work/grüße mit blank/"
 cd "$work"
 
@@ -31,6 +31,20 @@ python3 "$rec" --out end "grüße mit blank/ü.php" run stop
 python3 "$rec" --out midstop "grüße mit blank/ü.php" step_into stop '?' stop
 python3 "$rec" --out big bigarray.php 'feature_set -n max_children -v 1000' \
     'breakpoint_set -t line -f {uri} -n 8' run 'context_get -c 0' stop
+# The debug views: a stop inside a function with pages, a depth cut, a cut
+# string, watches of globals and quoted names, evaluation, then a step that
+# changes one local.
+q="'"
+python3 "$rec" --out views views.php \
+    'feature_set -n max_depth -v 3' 'feature_set -n max_children -v 15' \
+    'feature_set -n max_data -v 512' 'breakpoint_set -t line -f {uri} -n 11' run \
+    'context_get -c 0' 'context_get -c 1' 'property_get -n $big -p 1' 'property_get -n $big -p 2' \
+    'property_get -n $deep["l1"]["l2"]["l3"]' 'property_get -n $long -m 0' \
+    'property_get -n counter' 'property_get -n counter -c 1' \
+    "property_get -n \"\$arr[${q}a b${q}]\"" "property_get -n \$arr[${q}a b${q}]" \
+    'property_get -n $missing' 'property_get -n $missing -c 1' \
+    "eval -- $(printf '1 +' | base64)" "eval -- $(printf '$arr' | base64)" \
+    step_over 'context_get -c 0' stack_get breakpoint_list run stop
 
 take() { cp "$work/$1" "$out/$2"; }
 take basic/00-init.xml init.xml
@@ -54,5 +68,15 @@ take path/02-bogus_cmd.xml error4.xml
 take path/03-stack_get.xml stopping_no_id.xml
 take end/02-stop.xml stop_stopped.xml
 take midstop/03-unasked.xml stopping_after_stop.xml
+for f in views/06-context_get.xml:views_local.xml views/07-context_get.xml:views_global.xml \
+    views/08-property_get.xml:views_big_page1.xml views/09-property_get.xml:views_big_page2.xml \
+    views/10-property_get.xml:views_deep.xml views/11-property_get.xml:views_long_whole.xml \
+    views/12-property_get.xml:views_error300.xml views/13-property_get.xml:views_counter.xml \
+    views/14-property_get.xml:views_arr_quoted.xml views/15-property_get.xml:views_error3.xml \
+    views/18-eval.xml:views_eval_error.xml views/19-eval.xml:views_eval_array.xml \
+    views/20-step_over.xml:views_step_over.xml views/21-context_get.xml:views_local_after_step.xml \
+    views/22-stack_get.xml:views_stack.xml views/23-breakpoint_list.xml:views_breakpoint_list.xml; do
+    take "${f%%:*}" "${f##*:}"
+done
 mkdir -p "$root/bench/debugger/data"
 cp "$work/big/04-context_get.xml" "$root/bench/debugger/data/context_get_1000.xml"

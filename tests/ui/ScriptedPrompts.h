@@ -4,9 +4,12 @@
 
 #include "ui/app/Prompts.h"
 
+#include <QDialog>
 #include <QPrinter>
 #include <QQueue>
 #include <QStringList>
+
+#include <functional>
 
 namespace quillet {
 
@@ -23,6 +26,10 @@ public:
     // Each print dialog prints to the next PDF file; an empty name cancels.
     QQueue<QString> PrintFiles;
     QStringList PrintedDocNames;
+    // The program's own dialogs: each takes the next answer, which may fill
+    // the dialog's fields and returns its result; without one it is
+    // cancelled. Every dialog shown is recorded as "dialog|title".
+    QQueue<std::function<int(QDialog&)>> DialogAnswers;
 
     void ShowError(QWidget*, const QString& text) override { Asked << "error|" + text; }
     void ShowInfo(QWidget*, const QString& title, const QString& text) override {
@@ -45,6 +52,10 @@ public:
         printer.setPageSize(QPageSize(QPageSize::A4));
         printer.setOutputFileName(file);
         return true;
+    }
+    int RunDialog(QDialog& d) override {
+        Asked << "dialog|" + d.windowTitle();
+        return DialogAnswers.isEmpty() ? int(QDialog::Rejected) : DialogAnswers.dequeue()(d);
     }
 
 private:

@@ -1,5 +1,7 @@
 #include "core/debugger/DBGpActions.h"
 
+#include "core/debugger/DBGpUri.h"
+
 namespace quillet {
 
 std::vector<TDBGpCommand> SessionStartCommands(const TDBGpLimits& limits,
@@ -36,6 +38,27 @@ std::vector<TDBGpCommand> ActionCommands(TDBGpAction action) {
     }
     const std::vector<TDBGpCommand> refresh = RefreshCommands();
     out.insert(out.end(), refresh.begin(), refresh.end());
+    return out;
+}
+
+std::vector<const TBreakPoint*> FindBreakPoints(const TBreakPointList& list, const QString& path,
+                                                int line) {
+    std::vector<const TBreakPoint*> out;
+    for (const TBreakPoint& b : list)
+        if (b.State && !b.Temporary && b.LineNo == line && SameFile(UriToFile(b.FileName), path))
+            out.push_back(&b);
+    return out;
+}
+
+std::vector<TDBGpCommand> BreakPointCommands(const TBreakPointList& list, const QString& path,
+                                             int line, bool wanted) {
+    const std::vector<const TBreakPoint*> found = FindBreakPoints(list, path, line);
+    std::vector<TDBGpCommand> out;
+    if (wanted && found.empty())
+        out.push_back(TDBGpCommand::BreakpointSet(path, line));
+    if (!wanted)
+        for (const TBreakPoint* b : found)
+            out.push_back(TDBGpCommand::BreakpointRemove(b->Id));
     return out;
 }
 

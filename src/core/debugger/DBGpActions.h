@@ -5,6 +5,7 @@
 
 #include "core/debugger/DBGpCommand.h"
 #include "core/debugger/DBGpConfig.h"
+#include "core/debugger/DBGpResponse.h"
 
 #include <vector>
 
@@ -28,5 +29,18 @@ std::vector<TDBGpCommand> SessionStartCommands(const TDBGpLimits& limits,
 std::vector<TDBGpCommand> RefreshCommands();
 // The action's command followed by the refresh requests.
 std::vector<TDBGpCommand> ActionCommands(TDBGpAction action);
+
+// The engine breakpoints of a document's line: same file (canonical paths of
+// the URIs) and line. One-shot breakpoints of "Run to cursor" are not the
+// user's and are left out: temporary ones, and disabled ones, which is what
+// they become once hit (the client disables nothing else).
+std::vector<const TBreakPoint*> FindBreakPoints(const TBreakPointList& list, const QString& path,
+                                                int line);
+// What brings the engine in step with a strip click: wanted says whether the
+// line now has its circle. A breakpoint_set when it is wanted and the engine
+// has none, a breakpoint_remove for each one it has when it is not; empty
+// when the engine already agrees.
+std::vector<TDBGpCommand> BreakPointCommands(const TBreakPointList& list, const QString& path,
+                                             int line, bool wanted);
 
 } // namespace quillet

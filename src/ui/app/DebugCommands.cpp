@@ -7,6 +7,7 @@
 #include "ui/debugger/DBGpConfigForm.h"
 #include "ui/debugger/DBGpServer.h"
 #include "ui/debugger/DebugPanel.h"
+#include "ui/debugger/DebugViews.h"
 #include "ui/editor/PHPEdit.h"
 
 #include <QAction>
@@ -116,6 +117,7 @@ void TMainFormQLT::CreateDebugger() {
                             ItAddWatch, ItEvaluate, ItDebugOptions});
     DebugPanel->FOnResize = [this] { DebugPanelResize(); };
     DebugPanel->hide();
+    DebugViews = new TDebugViews(DBGpServer, DebugPanel, this);
 
     DBGpConfigForm = new TDBGpConfigForm(DataFolder(), this);
 
@@ -129,7 +131,19 @@ void TMainFormQLT::CreateDebugger() {
     connect(ItDebugger, &QAction::triggered, this, &TMainFormQLT::ItDebuggerClick);
     connect(ItListen, &QAction::triggered, this, &TMainFormQLT::ItListenClick);
     connect(ItDebugOptions, &QAction::triggered, this, &TMainFormQLT::ItDebugOptionsClick);
+    // The menu item and the tool button are one action: "Add Watch" opens
+    // the watch list's "Add watch", "Evaluate" is the button "Eval".
+    connect(ItAddWatch, &QAction::triggered, DebugViews,
+            [this] { DebugViews->pmAddWatch->trigger(); });
+    connect(ItEvaluate, &QAction::triggered, DebugViews, &TDebugViews::EvalBtnClick);
     ShowDebugPanel(ViewSettings.ShowDebugger);
+}
+
+void TMainFormQLT::ConnectDebugClick(TPHPEdit* edit) {
+    edit->FOnBreakPointSet = [this](TPHPEdit* e, int line) {
+        if (DBGpServer)
+            DBGpServer->BreakPointSet(e, line);
+    };
 }
 
 void TMainFormQLT::ShowDebugPanel(bool on) {

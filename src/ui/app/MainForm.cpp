@@ -261,7 +261,6 @@ void TMainFormQLT::CreateMenus() {
     ConnectEditCommands();
 
     // The watch and evaluation windows come with the debugger's views.
-    MarkUnbuilt({ItAddWatch, ItEvaluate});
     EnableDocumentCommands(false);
 }
 

@@ -44,6 +44,7 @@ class TDBGpWorkspace;
 class TDebugPanel;
 class TFileExplorer;
 class TLeftPanel;
+class TDebugViews;
 class TPHPEdit;
 class TSearchForm;
 class TStatusBar;
@@ -241,6 +242,7 @@ public:
     TDebuggerSettings DebuggerSettings;
     TDBGpServer* DBGpServer = nullptr;
     TDebugPanel* DebugPanel = nullptr;
+    TDebugViews* DebugViews = nullptr;
     QSplitter* BottomSplitter = nullptr;
     TDBGpConfigForm* DBGpConfigForm = nullptr;
     QMenu* DebugMenu = nullptr;
@@ -326,6 +328,8 @@ private:
     void CreateDebugCommands(QMenu* menu);
     // The client, the panel and the dialog, once the main panel exists.
     void CreateDebugger();
+    // A new editor's strip clicks reach the debugger.
+    void ConnectDebugClick(TPHPEdit* edit);
     std::unique_ptr<TDBGpWorkspace> FDebugWorkspace;
     // The completion box, the Short Help and the About box, once.
     void CreateAssistWindows();

@@ -1,6 +1,7 @@
 #include "ui/app/Prompts.h"
 
 #include <QColorDialog>
+#include <QDialog>
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QMessageBox>
@@ -119,6 +120,10 @@ TQtPrompts QtPrompts;
 TPrompts* Current = &QtPrompts;
 
 } // namespace
+
+int TPrompts::RunDialog(QDialog& dialog) {
+    return dialog.exec();
+}
 
 TPrompts& Prompts() {
     return *Current;

@@ -9,6 +9,7 @@
 
 #include <functional>
 
+class QDialog;
 class QPrinter;
 class QWidget;
 
@@ -45,6 +46,9 @@ public:
     // The print dialog for the whole document (no page range or selection);
     // sets up printer and returns false when the user cancels.
     virtual bool PrintSetup(QWidget* parent, QPrinter& printer) = 0;
+    // Shows one of the program's own dialogs modally and returns its result
+    // (QDialog::Accepted or Rejected).
+    virtual int RunDialog(QDialog& dialog);
 };
 
 // The prompts in force; TQtPrompts unless a test installed its own.

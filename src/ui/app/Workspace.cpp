@@ -64,6 +64,7 @@ TPHPEdit* TMainFormQLT::CreateEditor() {
     // Metrics from the font table, the view switches and the document map.
     ApplyViewSettings(edit);
     edit->FClassView = ViewSettings.ShowClassView ? ClassTreeView : nullptr;
+    ConnectDebugClick(edit);
     edit->CanResize();
 
     edit->AssignMainMenu(EditorCommands(), ViewSettings.ShowSepLine, ViewSettings.ShowBlockEdging);

@@ -105,7 +105,7 @@ void TDBGpServer::ListenBtnClick() {
 void TDBGpServer::Stop() {
     for (TPHPEdit* e : FWorkspace->DebugDocuments()) {
         e->FDebugCurLine = -1;
-        e->FDebugBreakPointArray.clear();
+        e->ClearBreakPoints();
         e->FRunToCursorLines.clear();
         e->Update();
     }
@@ -240,13 +240,15 @@ QString TDBGpServer::StatusText() const {
     const TDBGpWSocket* conn = edit ? ConnectionByID(edit->FDebugConnectionID) : nullptr;
     if (!conn)
         return QString();
+    return ScriptRunning(conn) ? QStringLiteral("running") : edit->FDebugStatus;
+}
+
+bool TDBGpServer::ScriptRunning(const TDBGpWSocket* conn) {
     // A run or step sent or waiting to go: the script is as good as running.
     const auto& queue = conn->Session.CommandQueue();
-    const bool running =
-        !conn->Session.Ended() &&
-        (conn->Session.Running() ||
-         std::any_of(queue.begin(), queue.end(), [](const auto& c) { return c.IsRunOrStep(); }));
-    return running ? QStringLiteral("running") : edit->FDebugStatus;
+    return !conn->Session.Ended() &&
+           (conn->Session.Running() ||
+            std::any_of(queue.begin(), queue.end(), [](const auto& c) { return c.IsRunOrStep(); }));
 }
 
 void TDBGpServer::ShowStatus() {

@@ -23,12 +23,6 @@ namespace quillet {
 
 class TDBGpWSocket;
 
-// One watch: an expression, for the document it was added in.
-struct TWatch {
-    QString FileName;
-    QString WatchName;
-};
-
 class TDBGpServer : public QObject {
     Q_OBJECT
 public:
@@ -96,6 +90,19 @@ public:
     void UpdateWatches();
     void AddWatch(const QString& fileName, const QString& watchName);
     void DeleteWatch(int index);
+    // Queues the evaluation of an expression; fileName is not used.
+    void AddEval(const QString& fileName, const QString& evalName);
+
+    // A strip click changed the circle of the document's line: the active
+    // session's engine follows, by the document's file and the line. While
+    // the script runs, or the engine's list is about to change, the click
+    // waits for the next breakpoint list.
+    void BreakPointSet(TPHPEdit* edit, int line);
+
+    TDBGpWorkspace* Workspace() const { return FWorkspace; }
+    // A run or step is sent or waits to go: the engine reads nothing else
+    // until the script stops.
+    static bool ScriptRunning(const TDBGpWSocket* conn);
 
     // The workspace's calls: a tab was selected; the last tab is closing; a
     // document is closing.
@@ -126,8 +133,11 @@ private:
     void RunAnswer(TDBGpWSocket* conn, const TDBGpResponse& answer);
     void MoveToStop(TDBGpWSocket* conn, const TDBGpResponse& answer);
     void ScriptEnded(TDBGpWSocket* conn, const QString& status);
-    // Indexes of the active document's watches.
-    std::vector<int> ActiveWatches() const;
+    // The active document's watches, in list order.
+    std::vector<TWatch> ActiveWatches() const;
+    // Sends the clicks that wait, once the script stands and the engine's
+    // list is current.
+    void ResolveBreakPoints(TDBGpWSocket* conn);
     // The document linked as the connection's current one, or nullptr.
     TPHPEdit* DocOf(const TDBGpWSocket* conn) const;
     // The first open document with this file (canonical paths compared).
@@ -147,6 +157,8 @@ private:
     // While the editor follows a stop, the tab selection queues no refresh:
     // the action that ran has queued it already.
     bool FFollowingStop = false;
+    int FNextWatchId = 1;
+    int FWatchGeneration = 0;
     QAction* FListenBtn = nullptr;
 };
 

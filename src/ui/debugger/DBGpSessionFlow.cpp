@@ -95,6 +95,8 @@ void TDBGpServer::ConnectionAnswer(TDBGpWSocket* conn, const TDBGpResponse& answ
             FViews->ContextAnswer(conn, answer);
     } else if (command == u"breakpoint_list") {
         FViews->BreakPointListAnswer(conn, answer);
+        // The list is current now: clicks that waited for it can go.
+        ResolveBreakPoints(conn);
     } else if (command == u"stack_get") {
         FViews->StackAnswer(conn, answer);
     } else if (command == u"property_get") {
@@ -262,44 +264,6 @@ void TDBGpServer::UpdateTabs() {
 void TDBGpServer::SendMisc() {
     if (FActivDoc)
         FActivDoc->Session.SendCommands(MiscCommands(FLimits()));
-}
-
-std::vector<int> TDBGpServer::ActiveWatches() const {
-    std::vector<int> rows;
-    const TPHPEdit* doc = FWorkspace->ActiveDocument();
-    if (!doc)
-        return rows;
-    for (int i = 0; i < int(FWatchList.size()); ++i)
-        if (FWatchList[size_t(i)].FileName == doc->GetDocPath())
-            rows.push_back(i);
-    return rows;
-}
-
-void TDBGpServer::UpdateWatches() {
-    const std::vector<int> rows = ActiveWatches();
-    FViews->ShowWatches(rows);
-    for (const int i : rows) {
-        TDBGpCommand c = TDBGpCommand::PropertyGet(FWatchList[size_t(i)].WatchName);
-        c.Tag = i;
-        SendCommand(c);
-    }
-}
-
-void TDBGpServer::AddWatch(const QString& fileName, const QString& watchName) {
-    const bool known = std::any_of(FWatchList.begin(), FWatchList.end(), [&](const TWatch& w) {
-        return w.FileName == fileName && w.WatchName == watchName;
-    });
-    if (!known)
-        FWatchList.push_back({fileName, watchName});
-    if (FActivDoc)
-        UpdateWatches();
-    else
-        FViews->ShowWatches(ActiveWatches());
-}
-
-void TDBGpServer::DeleteWatch(int index) {
-    if (index >= 0 && index < int(FWatchList.size()))
-        FWatchList.erase(FWatchList.begin() + index);
 }
 
 } // namespace quillet

@@ -5,13 +5,41 @@
 // the client works, and is tested, without the views.
 #pragma once
 
+#include "core/debugger/DBGpContextTree.h"
 #include "core/debugger/DBGpSession.h"
 
+#include <QMetaType>
 #include <QString>
 
 #include <vector>
 
 namespace quillet {
+
+// One watch: an expression, for the document it was added in. Id stays the
+// watch's own for the program's run, so a row and an answer find their
+// watch whatever was deleted before it.
+struct TWatch {
+    QString FileName;
+    QString WatchName;
+    int Id = 0;
+};
+
+// What a command carries to its answer (TDBGpCommand::Tag). The answers of
+// property_get are matched by transaction, never by name: the engine names
+// "counter" "$counter" and sends errors without a name.
+struct TWatchTag {
+    int WatchId = 0;
+    int Generation = 0; // of the watch rows it was asked for
+    QString WatchName;
+    bool Global = false; // asked in the global context, after error 300
+};
+struct TEvalTag {
+    QString Expression; // as typed
+};
+struct TTreeTag {
+    int Context = 0; // the tree: 0 local, 1 global
+    TContextFetch Fetch;
+};
 
 class TPHPEdit;
 class TDBGpWSocket;
@@ -43,7 +71,7 @@ public:
     // breakpoint_list; the connection's BreakPointList() holds the list.
     virtual void BreakPointListAnswer(TDBGpWSocket* /*conn*/, const TDBGpResponse& /*answer*/) {}
     virtual void StackAnswer(TDBGpWSocket* /*conn*/, const TDBGpResponse& /*answer*/) {}
-    // property_get of a watch: sent's Tag holds the watch's index.
+    // property_get of a watch or of a tree node: sent's Tag says which.
     virtual void PropertyAnswer(TDBGpWSocket* /*conn*/, const TDBGpResponse& /*answer*/,
                                 const TDBGpSent& /*sent*/) {}
     virtual void EvalAnswer(TDBGpWSocket* /*conn*/, const TDBGpResponse& /*answer*/,
@@ -52,9 +80,13 @@ public:
     virtual void ClearContexts() {}
     // Trees, watches, stack and breakpoint view empty.
     virtual void ClearViews() {}
-    // The watch rows of the active document: indexes into the watch list,
-    // in list order; their values follow as property_get answers.
-    virtual void ShowWatches(const std::vector<int>& /*watches*/) {}
+    // The watch rows of the active document, in list order; their values
+    // follow as the answers to property_get tagged with this generation.
+    virtual void ShowWatches(const std::vector<TWatch>& /*watches*/, int /*generation*/) {}
 };
 
 } // namespace quillet
+
+Q_DECLARE_METATYPE(quillet::TWatchTag)
+Q_DECLARE_METATYPE(quillet::TEvalTag)
+Q_DECLARE_METATYPE(quillet::TTreeTag)

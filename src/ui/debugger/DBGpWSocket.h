@@ -34,6 +34,8 @@ public:
     // One-shot breakpoints of "Run to cursor" the engine still holds:
     // (document ID, 1-based line).
     std::vector<std::pair<int, int>> RunToCursorMarks;
+    // Strip clicks the engine has not heard of yet: (document ID, line).
+    std::vector<std::pair<int, int>> PendingBreakPoints;
 
     // The session's state under its familiar names.
     const QString& Status() const { return Session.Status(); }

@@ -69,6 +69,14 @@ void TGutterBox::mouseMoveEvent(QMouseEvent* e) {
     QWidget::mouseMoveEvent(e);
 }
 
+void TGutterBox::mousePressEvent(QMouseEvent* e) {
+    if (FOnMouseDown) {
+        const QPoint at = e->position().toPoint();
+        FOnMouseDown(e->button(), e->modifiers(), at.x(), at.y());
+    }
+    QWidget::mousePressEvent(e);
+}
+
 void TGutterBox::mouseReleaseEvent(QMouseEvent* e) {
     // A click: released over the box it was pressed in.
     if (FOnClick && e->button() == Qt::LeftButton && rect().contains(e->position().toPoint()))

@@ -45,10 +45,13 @@ public:
 
     std::function<void(int x, int y)> FOnMouseMove;
     std::function<void()> FOnClick;
+    // Any button pressed, at a point of the box.
+    std::function<void(Qt::MouseButton, Qt::KeyboardModifiers, int x, int y)> FOnMouseDown;
 
 protected:
     void paintEvent(QPaintEvent* e) override;
     void mouseMoveEvent(QMouseEvent* e) override;
+    void mousePressEvent(QMouseEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
 
 private:

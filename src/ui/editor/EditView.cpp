@@ -25,6 +25,8 @@ void TPHPEdit::InitView() {
     FNumBox->setMouseTracking(true);
     FNumBox->FOnMouseMove = [this](int x, int y) { NumMouseMove(x, y); };
     FNumBox->FOnClick = [this] { NumClick(); };
+    FDebugBox->FOnMouseDown = [this](Qt::MouseButton button, Qt::KeyboardModifiers shift, int x,
+                                     int y) { DebugClick(button, shift, x, y); };
     const TFontMetric start = FontMetricOf(MakeFontAttr(ss100), 0, 0);
     QFont font(AppFontNames[0]);
     font.setStyleHint(QFont::Monospace);

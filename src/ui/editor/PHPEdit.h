@@ -186,6 +186,13 @@ public:
     bool FRefArrowBackActiv = false;
     // Breakpoint lines, 1-based, in the order they were added.
     std::vector<int> FDebugBreakPointArray;
+    void AddBreakPointToList(int lineNo);
+    void ClearBreakPoints();
+    // A press on the breakpoint strip, any button: the line's circle goes
+    // or comes (below the text nothing happens), then the debugger hears
+    // of it through FOnBreakPointSet with the 1-based line.
+    void DebugClick(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
+    std::function<void(TPHPEdit* edit, int line)> FOnBreakPointSet;
     // Lines of "Run to cursor" the engine still holds a one-shot breakpoint
     // for, 1-based; marked in the strip apart from the user's breakpoints.
     std::vector<int> FRunToCursorLines;

@@ -216,6 +216,49 @@ private slots:
         QCOMPARE(ActionCommands(daStepOut).front().Name(), "step_out");
         QCOMPARE(ActionCommands(daRun).size(), size_t(5));
     }
+
+    // A strip click brings the engine in step by file and line; the
+    // one-shot breakpoints of "Run to cursor", pending or spent, are not the
+    // user's.
+    void breakPointCommands_data() {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<int>("line");
+        QTest::addColumn<bool>("wanted");
+        QTest::addColumn<QStringList>("commands");
+        QTest::newRow("remove by id")
+            << "/w/a.php" << 5 << false << QStringList{"breakpoint_remove -d 11 -i 1"};
+        QTest::newRow("same line, other file")
+            << "/w/b.php" << 5 << false << QStringList{"breakpoint_remove -d 22 -i 1"};
+        QTest::newRow("already set") << "/w/a.php" << 5 << true << QStringList{};
+        QTest::newRow("set") << "/w/b.php" << 6 << true
+                             << QStringList{"breakpoint_set -t line -f file:///w/b.php -n 6 -i 1"};
+        QTest::newRow("beside a pending one-shot")
+            << "/w/a.php" << 8 << true
+            << QStringList{"breakpoint_set -t line -f file:///w/a.php -n 8 -i 1"};
+        QTest::newRow("beside a spent one-shot")
+            << "/w/a.php" << 9 << true
+            << QStringList{"breakpoint_set -t line -f file:///w/a.php -n 9 -i 1"};
+        QTest::newRow("one-shot left alone") << "/w/a.php" << 8 << false << QStringList{};
+        QTest::newRow("nothing to remove") << "/w/a.php" << 7 << false << QStringList{};
+    }
+    void breakPointCommands() {
+        QFETCH(QString, path);
+        QFETCH(int, line);
+        QFETCH(bool, wanted);
+        QFETCH(QStringList, commands);
+        auto bp = [](const char* id, const char* uri, int line) {
+            TBreakPoint b;
+            b.Id = QString::fromLatin1(id);
+            b.FileName = QString::fromLatin1(uri);
+            b.LineNo = line;
+            return b;
+        };
+        TBreakPointList list{bp("11", "file:///w/a.php", 5), bp("22", "file:///w/b.php", 5),
+                             bp("33", "file:///w/a.php", 8), bp("44", "file:///w/a.php", 9)};
+        list[2].Temporary = true;
+        list[3].State = false;
+        QCOMPARE(Wires(BreakPointCommands(list, path, line, wanted)), commands);
+    }
 };
 
 QTEST_GUILESS_MAIN(TstDBGpCommand)

@@ -23,11 +23,11 @@ public:
     }
     void StackAnswer(TDBGpWSocket*, const TDBGpResponse&) override { Calls << "stack"; }
     void PropertyAnswer(TDBGpWSocket*, const TDBGpResponse&, const TDBGpSent& sent) override {
-        Calls << "property " + sent.Command.Tag.toString();
+        Calls << "property " + sent.Command.Tag.value<TWatchTag>().WatchName;
     }
     void ClearContexts() override { Calls << "clear contexts"; }
     void ClearViews() override { Calls << "clear views"; }
-    void ShowWatches(const std::vector<int>& rows) override {
+    void ShowWatches(const std::vector<TWatch>& rows, int) override {
         Calls << QStringLiteral("watches %1").arg(rows.size());
     }
 };
@@ -315,7 +315,7 @@ private slots:
         W().ItStepOver->trigger();
         QVERIFY(Idle());
         QCOMPARE(views.Calls, QStringList({"watches 1", "clear local", "clear local", "breakpoints",
-                                           "stack", "property 0"}));
+                                           "stack", "property $v2"}));
         e->Overrides.clear();
         views.Calls.clear();
         Server().UpdateTabs();

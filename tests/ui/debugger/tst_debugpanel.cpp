@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QSplitter>
+#include <QTabWidget>
 #include <QToolBar>
 
 using namespace quillet;
@@ -81,8 +82,15 @@ private slots:
         QCOMPARE(hints, QStringList({"Listen", "Run", "Run to cursor", "Trace Into", "Step Over",
                                      "Step Out", "Add Watch", "Eval", "Options"}));
         QCOMPARE(W().ItDebugger->toolTip(), "Debug");
-        QVERIFY(!W().ItAddWatch->isEnabled());
+        QVERIFY(W().ItAddWatch->isEnabled());
+        QVERIFY(W().ItEvaluate->isEnabled());
         QVERIFY(W().ItRun->isEnabled());
+        QStringList pages;
+        for (int i = 0; i < W().DebugPanel->Pages->count(); ++i)
+            pages << W().DebugPanel->Pages->tabText(i);
+        QCOMPARE(pages, QStringList({"Global context", "Local context", "Watches", "Stack",
+                                     "Breakpoints", "Log"}));
+        QCOMPARE(W().DebugPanel->Pages->currentIndex(), 0);
         QCOMPARE(W().DebugPanel->StatusPanel->width(), 141);
         QCOMPARE(W().DebugPanel->StatusPanel->font().pixelSize(), 13);
     }

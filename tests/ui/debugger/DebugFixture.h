@@ -72,6 +72,9 @@ public:
     bool CloseAfterRun = false;
     // Recorded answers for a command name, given the command's id.
     QHash<QString, QByteArray> Overrides;
+    // Recorded answers for a whole command (its text without " -i N"): each
+    // answer once in turn, the last one for good.
+    QHash<QString, QList<QByteArray>> Scripted;
 
     ~TFakeEngine() override { Socket.abort(); }
 
@@ -137,6 +140,12 @@ private:
             QRegularExpression(QStringLiteral(" -i (\\d+)")).match(line);
         const qint64 tid = id.captured(1).toLongLong();
         const bool runOrStep = name == u"run" || name.startsWith(u"step_");
+        QString text = line;
+        text.remove(QRegularExpression(QStringLiteral(" -i \\d+")));
+        if (auto it = Scripted.find(text); it != Scripted.end() && !it->isEmpty()) {
+            Send(WithId(it->size() > 1 ? it->takeFirst() : it->first(), tid));
+            return;
+        }
         if (Overrides.contains(name)) {
             Send(WithId(Overrides.value(name), tid));
             return;

@@ -11,7 +11,8 @@ out="$root/tests/data/dbgp"
 work=/tmp/qdbgp
 rm -rf "$work"
 mkdir -p "$work/grüße mit blank"
-cp "$scripts/basic.php" "$scripts/bigarray.php" "$scripts/views.php" "$work/"
+cp "$scripts/basic.php" "$scripts/bigarray.php" "$scripts/views.php" "$scripts/bigscope.php" \
+    "$work/"
 cp "$scripts/ü.php" "$work/grüße mit blank/"
 cd "$work"
 
@@ -45,6 +46,14 @@ python3 "$rec" --out views views.php \
     'property_get -n $missing' 'property_get -n $missing -c 1' \
     "eval -- $(printf '1 +' | base64)" "eval -- $(printf '$arr' | base64)" \
     step_over 'context_get -c 0' stack_get breakpoint_list run stop
+# The views' benchmarks: a scope of 100,000 elements and 100 variables at
+# the default limits, a page of 15 and one of 1,000, and the scope again at
+# 1,000 children.
+python3 "$rec" --out bigscope bigscope.php \
+    'feature_set -n max_depth -v 3' 'feature_set -n max_children -v 15' \
+    'feature_set -n max_data -v 512' 'breakpoint_set -t line -f {uri} -n 110' run \
+    'context_get -c 0' 'context_get -c 1' stack_get breakpoint_list 'property_get -n $big -p 1' \
+    'feature_set -n max_children -v 1000' 'property_get -n $big -p 1' 'context_get -c 0' run stop
 
 take() { cp "$work/$1" "$out/$2"; }
 take basic/00-init.xml init.xml
@@ -80,3 +89,7 @@ for f in views/06-context_get.xml:views_local.xml views/07-context_get.xml:views
 done
 mkdir -p "$root/bench/debugger/data"
 cp "$work/big/04-context_get.xml" "$root/bench/debugger/data/context_get_1000.xml"
+for f in 00-init 05-run 06-context_get 07-context_get 08-stack_get 09-breakpoint_list \
+    10-property_get 12-property_get 13-context_get; do
+    cp "$work/bigscope/$f.xml" "$root/bench/debugger/data/bigscope-$f.xml"
+done

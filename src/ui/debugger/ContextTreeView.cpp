@@ -115,8 +115,8 @@ void TContextTreeModel::EndLayout() {
     emit layoutChanged();
 }
 
-TContextTreeView::TContextTreeView(TContextTree& tree, QWidget* parent)
-    : QTreeView(parent), FModel(new TContextTreeModel(tree, this)) {
+TContextTreeView::TContextTreeView(int context, QWidget* parent)
+    : QTreeView(parent), FTree(context), FModel(new TContextTreeModel(FTree, this)) {
     setModel(FModel);
     setHeaderHidden(true);
     setIndentation(19);
@@ -132,6 +132,12 @@ TContextTreeView::TContextTreeView(TContextTree& tree, QWidget* parent)
             FModel->Tree().Collapse(*n);
     });
     connect(this, &QAbstractItemView::activated, this, &TContextTreeView::Activated);
+}
+
+// The model goes before the tree it observes.
+TContextTreeView::~TContextTreeView() {
+    setModel(nullptr);
+    delete FModel;
 }
 
 std::vector<TContextFetch> TContextTreeView::Rebuild(const std::vector<TDBGpProperty>& properties) {

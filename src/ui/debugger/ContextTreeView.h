@@ -50,8 +50,11 @@ private:
 class TContextTreeView : public QTreeView {
     Q_OBJECT
 public:
-    TContextTreeView(TContextTree& tree, QWidget* parent = nullptr);
+    // context: 0 local, 1 global. The view owns its tree.
+    TContextTreeView(int context, QWidget* parent = nullptr);
+    ~TContextTreeView() override;
 
+    TContextTree& Tree() { return FTree; }
     TContextTreeModel* Model() const { return FModel; }
     // A fetch the user's action needs (expanding, a double click).
     std::function<void(const TContextFetch&)> FOnFetch;
@@ -66,6 +69,7 @@ private:
     void Expanded(const QModelIndex& index);
     void Activated(const QModelIndex& index);
 
+    TContextTree FTree;
     TContextTreeModel* FModel;
 };
 

@@ -29,9 +29,9 @@ template <class T> const T* TagOf(const TDBGpSent& sent) {
 
 TDebugViews::TDebugViews(TDBGpServer* server, TDebugPanel* panel, QWidget* dialogParent)
     : QObject(panel), FServer(server) {
-    GlobalTreeView = new TContextTreeView(GlobalTree, panel);
+    GlobalTreeView = new TContextTreeView(1, panel);
     GlobalTreeView->setObjectName(QStringLiteral("GlobalTreeView"));
-    LocalTreeView = new TContextTreeView(LocalTree, panel);
+    LocalTreeView = new TContextTreeView(0, panel);
     LocalTreeView->setObjectName(QStringLiteral("LocalTreeView"));
     GlobalTreeView->FOnFetch = [this](const TContextFetch& f) { SendFetches(1, {f}); };
     LocalTreeView->FOnFetch = [this](const TContextFetch& f) { SendFetches(0, {f}); };
@@ -75,6 +75,10 @@ TContextTreeView* TDebugViews::ViewOf(int context) const {
     return context == 1 ? GlobalTreeView : LocalTreeView;
 }
 
+TContextTree& TDebugViews::TreeOf(int context) const {
+    return ViewOf(context)->Tree();
+}
+
 void TDebugViews::ContextAnswer(TDBGpWSocket* conn, const TDBGpResponse& answer) {
     const int context = answer.Context == u"1" ? 1 : 0;
     FTreeConnection[context] = conn->FID;
@@ -85,7 +89,7 @@ void TDebugViews::SendFetches(int context, const std::vector<TContextFetch>& fet
     TDBGpWSocket* conn = FServer ? FServer->ConnectionByID(FTreeConnection[context]) : nullptr;
     if (!conn)
         return;
-    const TContextTree& tree = context == 1 ? GlobalTree : LocalTree;
+    const TContextTree& tree = TreeOf(context);
     for (const TContextFetch& f : fetches) {
         TDBGpCommand c = tree.FetchCommand(f);
         c.Tag = QVariant::fromValue(TTreeTag{context, f});
@@ -94,12 +98,12 @@ void TDebugViews::SendFetches(int context, const std::vector<TContextFetch>& fet
 }
 
 void TDebugViews::ClearLocalContext() {
-    LocalTree.Clear();
+    TreeOf(0).Clear();
 }
 
 void TDebugViews::ClearContexts() {
-    GlobalTree.Clear();
-    LocalTree.Clear();
+    TreeOf(1).Clear();
+    TreeOf(0).Clear();
 }
 
 void TDebugViews::ClearViews() {
@@ -132,8 +136,7 @@ void TDebugViews::PropertyAnswer(TDBGpWSocket* conn, const TDBGpResponse& answer
     if (!tag || answer.Error || answer.Properties.empty() ||
         FTreeConnection[tag->Context] != conn->FID)
         return;
-    TContextTree& tree = tag->Context == 1 ? GlobalTree : LocalTree;
-    SendFetches(tag->Context, tree.Merge(tag->Fetch, answer.Properties.front()));
+    SendFetches(tag->Context, TreeOf(tag->Context).Merge(tag->Fetch, answer.Properties.front()));
 }
 
 void TDebugViews::ShowWatches(const std::vector<TWatch>& watches, int generation) {

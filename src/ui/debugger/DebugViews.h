@@ -32,8 +32,6 @@ public:
     TDebugViews(TDBGpServer* server, TDebugPanel* panel, QWidget* dialogParent);
     ~TDebugViews() override;
 
-    TContextTree GlobalTree{1};
-    TContextTree LocalTree{0};
     TContextTreeView* GlobalTreeView = nullptr;
     TContextTreeView* LocalTreeView = nullptr;
     TDebugListView* WatchesView = nullptr;
@@ -65,6 +63,7 @@ public:
 
 private:
     TContextTreeView* ViewOf(int context) const;
+    TContextTree& TreeOf(int context) const;
     // Sends a tree's fetches to the connection its tree came from.
     void SendFetches(int context, const std::vector<TContextFetch>& fetches);
     void WatchAnswer(TDBGpWSocket* conn, const TDBGpResponse& answer, const TWatchTag& tag);

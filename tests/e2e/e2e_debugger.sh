@@ -9,7 +9,7 @@ source "$(dirname "$0")/lib.sh"
 start_x
 
 command -v php >/dev/null || fail "php is missing (scripts/setup.sh installs it)"
-PORT=$(python3 -c 'import socket; s=socket.socket(); s.bind(("127.0.0.1",0)); print(s.getsockname()[1])')
+PORT=$(free_port)
 export QUILLET_DBGP_PORTS="$PORT"
 
 mkdir -p "$WORK/docs"
@@ -50,19 +50,6 @@ if rows:
         run = run + 1 if raw[(y * w + x) * 3:(y * w + x) * 3 + 3] == silver else 0
         best = max(best, (run, -(y - run + 1)))
     print(rows[0], rows[-1] - rows[0] + 1, -best[1])
-EOF2
-}
-
-# listening PORT: a socket listens on 127.0.0.1:PORT.
-listening() {
-    python3 - "$1" <<'EOF2'
-import sys
-port = "%04X" % int(sys.argv[1])
-for line in open("/proc/net/tcp").read().splitlines()[1:]:
-    f = line.split()
-    if f[1] == "0100007F:" + port and f[3] == "0A":
-        sys.exit(0)
-sys.exit(1)
 EOF2
 }
 

@@ -9,7 +9,7 @@ source "$(dirname "$0")/lib.sh"
 start_x
 
 command -v php >/dev/null || fail "php is missing (scripts/setup.sh installs it)"
-PORT=$(python3 -c 'import socket; s=socket.socket(); s.bind(("127.0.0.1",0)); print(s.getsockname()[1])')
+PORT=$(free_port)
 export QUILLET_DBGP_PORTS="$PORT"
 
 mkdir -p "$WORK/docs"
@@ -68,18 +68,6 @@ look() {
     shot
     texttop= circle_top= circle_h= band_top= band_h= bar=
     eval "$(measure "$@" | sed 's/ /=/')"
-}
-
-listening() {
-    python3 - "$1" <<'EOF2'
-import sys
-port = "%04X" % int(sys.argv[1])
-for line in open("/proc/net/tcp").read().splitlines()[1:]:
-    f = line.split()
-    if f[1] == "0100007F:" + port and f[3] == "0A":
-        sys.exit(0)
-sys.exit(1)
-EOF2
 }
 
 "$QUILLET" "$doc" &

@@ -135,3 +135,21 @@ wait_for_exit() {
     done
     return 1
 }
+
+# free_port: a loopback port that was free a moment ago.
+free_port() {
+    python3 -c 'import socket; s=socket.socket(); s.bind(("127.0.0.1",0)); print(s.getsockname()[1])'
+}
+
+# listening PORT: a socket listens on 127.0.0.1:PORT.
+listening() {
+    python3 - "$1" <<'EOF2'
+import sys
+port = "%04X" % int(sys.argv[1])
+for line in open("/proc/net/tcp").read().splitlines()[1:]:
+    f = line.split()
+    if f[1] == "0100007F:" + port and f[3] == "0A":
+        sys.exit(0)
+sys.exit(1)
+EOF2
+}

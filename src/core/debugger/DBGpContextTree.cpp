@@ -24,14 +24,15 @@ QString PropertyLineText(const TDBGpProperty& p) {
 
 namespace {
 
-int RestOf(const TContextNode& node) {
-    const int held = node.Pages * node.PageSize;
+// The engine's counts are outside input: no product of them may overflow.
+qint64 RestOf(const TContextNode& node) {
+    const qint64 held = qint64(node.Pages) * node.PageSize;
     if (node.Pages <= 0 || node.PageSize <= 0 || node.NumChildren <= held)
         return 0;
     return node.NumChildren - held;
 }
 
-QString MoreText(int rest) {
+QString MoreText(qint64 rest) {
     return QStringLiteral("\u2026 %1 more").arg(rest);
 }
 
@@ -134,7 +135,9 @@ void TContextTree::WalkChildren(TContextNode& parent, const std::vector<TDBGpPro
 }
 
 void TContextTree::WalkNode(TContextNode& node, const TDBGpProperty& prop) {
-    const int page = std::max(prop.Page, 0);
+    // Children nested in an answer are their parent's first page, whatever
+    // page number the engine gives them: pages come only when asked for.
+    const int page = 0;
     if (!prop.Properties.empty()) {
         WalkChildren(node, prop.Properties, page);
         if (node.Expanded) {
@@ -168,13 +171,12 @@ std::unique_ptr<TContextNode> TContextTree::NewNode(TContextNode* parent, const 
     Fill(*node, prop);
     FNodes.insert(node->Id, node.get());
     if (!prop.Properties.empty()) {
-        const int childPage = std::max(prop.Page, 0);
         for (const TDBGpProperty& c : prop.Properties)
             if (!c.Type.isEmpty())
-                node->Children.push_back(NewNode(node.get(), c, childPage));
-        node->Pages = childPage + 1;
+                node->Children.push_back(NewNode(node.get(), c, 0));
+        node->Pages = 1;
     }
-    if (const int rest = RestOf(*node); rest > 0) {
+    if (const qint64 rest = RestOf(*node); rest > 0) {
         auto more = std::make_unique<TContextNode>();
         more->Id = FNextId++;
         more->Parent = node.get();
@@ -245,7 +247,7 @@ void TContextTree::Forget(const TContextNode& node) {
 }
 
 void TContextTree::UpdateMore(TContextNode& node) {
-    const int rest = RestOf(node);
+    const qint64 rest = RestOf(node);
     if (rest > 0 && HasMore(node)) {
         SetText(*node.Children.back(), MoreText(rest));
     } else if (rest > 0) {
@@ -333,9 +335,10 @@ std::vector<TContextFetch> TContextTree::Merge(const TContextFetch& fetch,
         SetText(*node, node->Name + QStringLiteral(" = ") + PropertyValueText(property));
         return {};
     }
-    const int page = property.Page >= 0 ? property.Page : fetch.Page;
-    // Pages are held from the first on; an answer beyond them has no place.
-    if (page > node->Pages)
+    // The page asked for; pages are held from the first on, and an answer
+    // beyond them has no place.
+    const int page = fetch.Page;
+    if (page < 0 || page > node->Pages)
         return {};
     if (property.NumChildren >= 0)
         node->NumChildren = property.NumChildren;

@@ -76,7 +76,8 @@ public:
                                 const TDBGpSent& /*sent*/) {}
     virtual void EvalAnswer(TDBGpWSocket* /*conn*/, const TDBGpResponse& /*answer*/,
                             const TDBGpSent& /*sent*/) {}
-    // Both context trees empty (a document without session was selected).
+    // A document without session was selected: the trees, the stack and the
+    // breakpoint view empty (the watch rows follow the document anyway).
     virtual void ClearContexts() {}
     // Trees, watches, stack and breakpoint view empty.
     virtual void ClearViews() {}

@@ -104,13 +104,13 @@ void TDebugViews::ClearLocalContext() {
 void TDebugViews::ClearContexts() {
     TreeOf(1).Clear();
     TreeOf(0).Clear();
+    StackView->clear();
+    BreakPointsView->clear();
 }
 
 void TDebugViews::ClearViews() {
     ClearContexts();
     WatchesView->clear();
-    StackView->clear();
-    BreakPointsView->clear();
 }
 
 void TDebugViews::BreakPointListAnswer(TDBGpWSocket* conn, const TDBGpResponse&) {

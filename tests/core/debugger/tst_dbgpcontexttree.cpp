@@ -6,6 +6,8 @@
 
 #include <QtTest>
 
+#include <limits>
+
 using namespace quillet;
 using namespace quillet::test;
 
@@ -111,6 +113,13 @@ private:
     std::pair<const TContextNode*, int> FPending{nullptr, 0};
 };
 
+// A tree whose every change a shape observer checks.
+struct TObservedTree {
+    TContextTree Tree{0};
+    TShapeObserver Shape{Tree};
+    TObservedTree() { Tree.SetObserver(&Shape); }
+};
+
 } // namespace
 
 class TstDBGpContextTree : public QObject {
@@ -141,9 +150,9 @@ private slots:
     // order, lower levels sorted once by plain text, a page of 15 with the
     // rest to fetch, the depth cut at the third level.
     void recordedStop() {
-        TContextTree tree(0);
-        TShapeObserver shape(tree);
-        tree.SetObserver(&shape);
+        TObservedTree o;
+        TContextTree& tree = o.Tree;
+        TShapeObserver& shape = o.Shape;
         QCOMPARE(Rebuild(tree, QStringLiteral("views_local.xml")).size(), size_t(0));
         QVERIFY(shape.Matches());
         const QStringList dump = tree.Dump();
@@ -168,9 +177,9 @@ private slots:
     // A step that changes $n: only its node is new; an expanded array whose
     // count did not change stays expanded with the same node.
     void stepReplacesOnlyTheChangedNode() {
-        TContextTree tree(0);
-        TShapeObserver shape(tree);
-        tree.SetObserver(&shape);
+        TObservedTree o;
+        TContextTree& tree = o.Tree;
+        TShapeObserver& shape = o.Shape;
         Rebuild(tree, QStringLiteral("views_local.xml"));
         TContextNode* arr = Top(tree, "$arr");
         tree.Expand(*arr);
@@ -202,9 +211,9 @@ private slots:
     // are there; an expanded array keeps its pages across a stop and asks
     // for them again.
     void pages() {
-        TContextTree tree(0);
-        TShapeObserver shape(tree);
-        tree.SetObserver(&shape);
+        TObservedTree o;
+        TContextTree& tree = o.Tree;
+        TShapeObserver& shape = o.Shape;
         Rebuild(tree, QStringLiteral("views_local.xml"));
         TContextNode* big = Top(tree, "$big");
         QCOMPARE(big->Children.size(), size_t(16));
@@ -245,9 +254,9 @@ private slots:
     // Below the depth limit the node has children that were not sent:
     // expanding fetches them by the engine's full name, five levels down.
     void depthCutFetchedOnExpand() {
-        TContextTree tree(0);
-        TShapeObserver shape(tree);
-        tree.SetObserver(&shape);
+        TObservedTree o;
+        TContextTree& tree = o.Tree;
+        TShapeObserver& shape = o.Shape;
         Rebuild(tree, QStringLiteral("views_local.xml"));
         TContextNode* l3 = Child(Child(Child(Top(tree, "$deep"), "l1"), "l2"), "l3");
         const auto fetch = tree.Expand(*l3);
@@ -277,9 +286,9 @@ private slots:
     // A string cut at the data limit ends in "…"; a double click fetches it
     // whole with -m 0.
     void cutStringWhole() {
-        TContextTree tree(0);
-        TShapeObserver shape(tree);
-        tree.SetObserver(&shape);
+        TObservedTree o;
+        TContextTree& tree = o.Tree;
+        TShapeObserver& shape = o.Shape;
         Rebuild(tree, QStringLiteral("views_local.xml"));
         TContextNode* lng = Top(tree, "$long");
         QVERIFY(lng->Cut);
@@ -309,9 +318,9 @@ private slots:
     // The top level in the user's order with case ignored at every rebuild;
     // below it, new children are appended after the first sort.
     void sorting() {
-        TContextTree tree(0);
-        TShapeObserver shape(tree);
-        tree.SetObserver(&shape);
+        TObservedTree o;
+        TContextTree& tree = o.Tree;
+        TShapeObserver& shape = o.Shape;
         TDBGpProperty arr = Prop("$list", "array");
         arr.NumChildren = 2;
         arr.Properties = {Prop("b", "int", "2"), Prop("a", "int", "1")};
@@ -331,9 +340,9 @@ private slots:
     // Elements without a type are skipped with what is below them; an empty
     // answer (error 301, a clear) empties the tree.
     void skipAndClear() {
-        TContextTree tree(0);
-        TShapeObserver shape(tree);
-        tree.SetObserver(&shape);
+        TObservedTree o;
+        TContextTree& tree = o.Tree;
+        TShapeObserver& shape = o.Shape;
         TDBGpProperty odd = Prop("$odd", QString());
         odd.Properties = {Prop("inner", "int", "1")};
         tree.Rebuild({odd, Prop("$x", "int", "1")});
@@ -343,6 +352,37 @@ private slots:
         QCOMPARE(tree.Dump(), QStringList());
         QCOMPARE(tree.Find(x), nullptr);
         QVERIFY(shape.Matches());
+    }
+
+    // Counts and pages are the engine's: huge ones overflow nothing, page
+    // numbers it makes up fetch nothing, an answer to no page it was asked
+    // for is dropped.
+    void hostileCounts() {
+        TObservedTree o;
+        TDBGpProperty arr = Prop("$a", "array");
+        arr.Children = true;
+        arr.NumChildren = std::numeric_limits<int>::max();
+        arr.PageSize = 1 << 30;
+        arr.Page = std::numeric_limits<int>::max();
+        arr.Properties = {Prop("0", "int", "1")};
+        o.Tree.Rebuild({arr});
+        TContextNode* a = o.Tree.Root().Children[0].get();
+        QCOMPARE(a->Pages, 1);
+        QCOMPARE(a->Children.back()->Text,
+                 QStringLiteral("… %1 more").arg((1LL << 31) - 1 - (1 << 30)));
+        o.Tree.Expand(*a);
+        const auto more = o.Tree.Activate(*a->Children.back());
+        QCOMPARE(more->Page, 1);
+        TDBGpProperty page = arr;
+        page.Properties = {Prop("1", "int", "2")};
+        o.Tree.Merge(*more, page);
+        QCOMPARE(a->Pages, 2);
+        QVERIFY(!a->Children.back()->IsMore); // two pages hold more than the count
+        // An expanded array asks again for its two pages, no more.
+        QCOMPARE(o.Tree.Rebuild({arr}).size(), size_t(1));
+        QCOMPARE(o.Tree.Merge({a->Id, "$a", 5, false}, page).size(), size_t(0));
+        QCOMPARE(a->Pages, 2);
+        QVERIFY(o.Shape.Matches());
     }
 
     // Answers for a node that went meanwhile are dropped.

@@ -2,6 +2,7 @@
 // php-xdebug) on a free loopback port. The socket lives here, in the test:
 // the core only sees bytes.
 #include "core/debugger/DBGpActions.h"
+#include "core/debugger/DBGpContextTree.h"
 #include "core/debugger/DBGpSession.h"
 #include "core/debugger/DBGpUri.h"
 
@@ -326,6 +327,64 @@ private slots:
         QCOMPARE(r.Properties[0].Value, "2");
         r = e.Do(TDBGpCommand::Eval(QStringLiteral("$arr['ü']")));
         QCOMPARE(r.Properties[0].Value, "umlaut");
+
+        QCOMPARE(e.Do(TDBGpCommand::Stop()).Status, "stopped");
+        QVERIFY(e.Exits(2000));
+        QCOMPARE(e.Failures, QStringList());
+    }
+
+    // The context tree's fetches as the engine reads them: the next page, a
+    // node below the depth limit by its full name (quotes inside), a whole
+    // string; a global inside a function only in the global context.
+    void contextTreeFetches() {
+        QTemporaryDir dir;
+        QFile views(QStringLiteral(QUILLET_TEST_DATA "/dbgp/scripts/views.php"));
+        QVERIFY(views.open(QIODevice::ReadOnly));
+        const QString path = WriteScript(dir, QStringLiteral("views.php"), views.readAll());
+        TEngine e;
+        QVERIFY(e.Launch(path));
+        e.Session.SendCommands(MiscCommands(TDBGpLimits()));
+        e.Session.Start();
+        QVERIFY(e.WaitIdle());
+        QVERIFY(!e.Do(TDBGpCommand::BreakpointSet(path, 11)).Error);
+        QCOMPARE(e.Do(TDBGpCommand::Run()).StopLine, 11);
+
+        TContextTree tree(0);
+        tree.Rebuild(e.Do(TDBGpCommand::ContextGet(0)).Properties);
+        auto top = [&](const QString& name) -> TContextNode& {
+            for (const auto& c : tree.Root().Children)
+                if (c->Name == name)
+                    return *c;
+            qFatal("no %s", qPrintable(name));
+        };
+        auto fetch = [&](const TContextFetch& f) {
+            const TDBGpResponse r = e.Do(tree.FetchCommand(f));
+            QVERIFY2(!r.Error && !r.Properties.empty(), qPrintable(tree.FetchCommand(f).Cmd));
+            QCOMPARE(tree.Merge(f, r.Properties[0]).size(), size_t(0));
+        };
+        TContextNode& big = top("$big");
+        fetch(*tree.Activate(*big.Children.back()));
+        QCOMPARE(big.Children.size(), size_t(31));
+        QCOMPARE(big.Children[29]->Text, "29 = 30");
+
+        TContextNode* l3 = &top("$deep");
+        for (int level = 0; level < 3; ++level)
+            l3 = l3->Children.front().get();
+        QCOMPARE(l3->Name, "l3");
+        fetch(*tree.Expand(*l3));
+        QCOMPARE(l3->Children.front()->Children.front()->Children.front()->Text, "l6 = bottom");
+
+        TContextNode& lng = top("$long");
+        fetch(*tree.Activate(lng));
+        QCOMPARE(lng.Text, QStringLiteral("$long = ") + QString(600, u'x'));
+
+        QCOMPARE(e.Do(TDBGpCommand::PropertyGet(QStringLiteral("counter")))
+                     .Error.value_or(TDBGpError{})
+                     .Code,
+                 300);
+        const TDBGpResponse global = e.Do(TDBGpCommand::PropertyGet(QStringLiteral("counter"), 1));
+        QCOMPARE(global.Properties.at(0).Name, "$counter");
+        QCOMPARE(global.Properties.at(0).Value, "7");
 
         QCOMPARE(e.Do(TDBGpCommand::Stop()).Status, "stopped");
         QVERIFY(e.Exits(2000));

@@ -335,12 +335,18 @@ private slots:
         QCOMPARE(QGuiApplication::clipboard()->text(),
                  "1\tfile:///tmp/qdbgp/views.php\t15\t{main}\tfile");
 
-        // A document without session empties the trees; Stop empties all.
+        // A document without session empties the trees and lists; back at
+        // the script they are asked for again; Stop empties all.
         OpenFile(QStringLiteral("plain.php"), "<?php\n");
         QCOMPARE(m->rowCount(), 0);
         QCOMPARE(V().GlobalTreeView->model()->rowCount(), 0);
-        QVERIFY(V().StackView->topLevelItemCount() > 0);
+        QCOMPARE(V().StackView->topLevelItemCount(), 0);
+        W().TabControl->SelectTab(FMain->FID());
+        QVERIFY(Idle());
+        QVERIFY(m->rowCount() > 0);
+        QCOMPARE(V().StackView->topLevelItemCount(), 2);
         W().ItListen->trigger();
+        QCOMPARE(m->rowCount(), 0);
         QCOMPARE(V().StackView->topLevelItemCount(), 0);
         QCOMPARE(V().BreakPointsView->topLevelItemCount(), 0);
     }

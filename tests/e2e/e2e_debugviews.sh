@@ -30,7 +30,8 @@ BREAK_LINE=6
 
 shot() { import -window root "$WORK/shot.png"; }
 
-# measure: "key value" lines about the last screenshot: texttop (where the
+# measure: "key value" lines about the last screenshot: stripx (the
+# breakpoint strip's left edge), texttop (where the
 # silver strip beside the text begins, while it holds no circle), circle_top/circle_h (red pixels in
 # the strip), band_top/band_h (the current-line band on the text), bar (the
 # longest run of dark pixels in the rows between y0 and y1).
@@ -41,12 +42,17 @@ path, y0, y1 = sys.argv[1], int(sys.argv[2]), int(sys.argv[3])
 w, h = map(int, subprocess.check_output(["identify", "-format", "%w %h", path]).split())
 raw = subprocess.check_output(["convert", path, "-depth", "8", "rgb:-"])
 px = lambda x, y: raw[(y * w + x) * 3:(y * w + x) * 3 + 3]
-silver, best, run = b"\xc0\xc0\xc0", (0, 0), 0
+silver = b"\xc0\xc0\xc0"
+# The strip: the leftmost column that is silver for 100 pixels and more
+# (a left panel may stand before the editor).
+strip = next(x for x in range(w // 2) if sum(px(x, y) == silver for y in range(h)) > 100)
+print("stripx", strip)
+best, run = (0, 0), 0
 for y in range(h):
-    run = run + 1 if px(3, y) == silver else 0
+    run = run + 1 if px(strip + 3, y) == silver else 0
     best = max(best, (run, -(y - run + 1)))
 print("texttop", -best[1])
-red = [y for y in range(h) if any(px(x, y) == b"\xff\x00\x00" for x in range(2, 16))]
+red = [y for y in range(h) if any(px(x, y) == b"\xff\x00\x00" for x in range(strip + 2, strip + 16))]
 if red:
     print("circle_top", red[0]); print("circle_h", red[-1] - red[0] + 1)
 band = [y for y in range(h) if raw[y * w * 3:(y + 1) * w * 3].count(b"\xff\xd9\xe6") > 200]
@@ -66,7 +72,7 @@ EOF2
 # look [Y0 Y1]: a screenshot and its measures as shell variables.
 look() {
     shot
-    texttop= circle_top= circle_h= band_top= band_h= bar=
+    stripx= texttop= circle_top= circle_h= band_top= band_h= bar=
     eval "$(measure "$@" | sed 's/ /=/')"
 }
 
@@ -86,7 +92,7 @@ listening "$PORT" || fail "not listening on 127.0.0.1:$PORT"
 look
 text0=$texttop
 guess=17
-xdotool mousemove --sync 8 $((text0 + (BREAK_LINE - 1) * guess + guess / 2)) click 1
+xdotool mousemove --sync $((stripx + 8)) $((text0 + (BREAK_LINE - 1) * guess + guess / 2)) click 1
 for _ in $(seq 20); do look; [ -n "$circle_top" ] && break; sleep 0.1; done
 [ -n "$circle_top" ] || fail "no red circle after the click on the strip"
 circle_mid=$((circle_top + circle_h / 2))

@@ -25,10 +25,6 @@ namespace quillet {
 
 namespace {
 
-// Commands whose behaviour is not built yet stay disabled whatever the
-// workspace enables, so that nothing pretends to work.
-const char* const UnbuiltProperty = "quilletUnbuilt";
-
 // How long the files opened at start wait for the window's first paint.
 constexpr int ArgumentWaitMs = 500;
 
@@ -39,17 +35,10 @@ QAction* MakeAction(QObject* parent, const QString& text, const QKeySequence& ke
     return a;
 }
 
-void MarkUnbuilt(std::initializer_list<QAction*> actions) {
-    for (QAction* a : actions) {
-        a->setProperty(UnbuiltProperty, true);
-        a->setEnabled(false);
-    }
-}
-
 } // namespace
 
 void EnableCommand(QAction* a, bool on) {
-    if (a && !a->property(UnbuiltProperty).toBool())
+    if (a)
         a->setEnabled(on);
 }
 

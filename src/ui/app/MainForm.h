@@ -81,7 +81,7 @@ int NextUntitledNumber(const QStringList& captions);
 // extension replaced by the type's (none for "All types").
 QString ProposedName(const QString& path, int filterIndex);
 
-// Switches a command unless its behaviour is not built yet.
+// Switches a command; a null action is no command.
 void EnableCommand(QAction* a, bool on);
 
 // The auxiliary windows that commands close before they open their own.

@@ -32,7 +32,6 @@ void TMainFormQLT::CreateAssistWindows() {
     connect(ItLangEn, &QAction::triggered, this, &TMainFormQLT::ItLangEnClick);
     connect(ItLangRu, &QAction::triggered, this, &TMainFormQLT::ItLangRuClick);
     connect(About, &QAction::triggered, this, &TMainFormQLT::AboutClick);
-    CheckHelpLanguage();
 }
 
 void TMainFormQLT::CheckHelpLanguage() {

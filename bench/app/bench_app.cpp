@@ -69,9 +69,12 @@ std::pair<double, double> StartOnce(const TProfile& profile) {
     t.start();
     auto w = std::make_unique<TMainFormQLT>(profile.Paths);
     w->show();
-    QTest::qWaitForWindowExposed(w.get());
+    if (!QTest::qWaitForWindowExposed(w.get()))
+        std::fprintf(stderr, "bench_app: the window was never exposed\n");
     const double shown = double(t.nsecsElapsed()) / 1e6;
-    QTest::qWaitFor([&] { return w->TabControl->GetTabCount() == profile.SessionFiles; }, 60000);
+    if (!QTest::qWaitFor([&] { return w->TabControl->GetTabCount() == profile.SessionFiles; },
+                         60000))
+        std::fprintf(stderr, "bench_app: the session did not open in a minute\n");
     QCoreApplication::processEvents();
     const double open = double(t.nsecsElapsed()) / 1e6;
     return {shown, open};

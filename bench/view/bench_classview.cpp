@@ -50,13 +50,10 @@ int main(int argc, char** argv) {
     std::printf("%-44s %7s %8s %9s %14s\n", "file", "lines", "items", "publish", "publish+paint");
     for (const QString& path : files) {
         try {
-            TStringList lines;
-            LoadDocumentFile(path, lines);
-            TScanner scanner(lines);
-            PrepareScanner(scanner, path, lists);
-            scanner.GoScan();
-            const TStringListLines source(lines);
-            TStructureScanner structure(scanner.LineStates(), source);
+            TEditorModel model;
+            LoadAndScan(model, path, ModeOf(path), lists);
+            const TModelLines source(model);
+            TStructureScanner structure(model.FScanner.LineStates(), source);
             structure.AssignWordLists(lists);
 
             TMeasuredView view;
@@ -86,7 +83,8 @@ int main(int argc, char** argv) {
                 // Whatever the view left for the event loop does not pile up.
                 QCoreApplication::processEvents();
             }
-            std::printf("%-44s %7d %8d %9.2f %14.2f\n", qPrintable(ShortName(path)), lines.Count(),
+            std::printf("%-44s %7d %8d %9.2f %14.2f\n", qPrintable(ShortName(path)),
+                        model.GetLineCount(),
                         view.Model()->Tree().Count() - TStructureTree::SkeletonCount,
                         Median(publish), Median(painted));
         } catch (const EError& e) {

@@ -21,8 +21,13 @@ bool IsGroup(int node) {
 
 } // namespace
 
-TClassViewModel::TClassViewModel(QObject* parent)
-    : QAbstractItemModel(parent), FImages(MakeClassViewImages()) {}
+TClassViewModel::TClassViewModel(QObject* parent) : QAbstractItemModel(parent) {}
+
+const std::array<QIcon, 16>& TClassViewModel::Images() const {
+    if (!FImages)
+        FImages = MakeClassViewImages();
+    return *FImages;
+}
 
 int TClassViewModel::NodeOf(const QModelIndex& index) const {
     if (!index.isValid() || index.model() != this)
@@ -82,7 +87,7 @@ QVariant TClassViewModel::data(const QModelIndex& index, int role) const {
         return FTree.Caption(n).toString();
     case Qt::DecorationRole: {
         const int image = FTree.Image(n);
-        return image >= 0 && image < 16 ? FImages[size_t(image)] : QIcon();
+        return image >= 0 && image < 16 ? Images()[size_t(image)] : QIcon();
     }
     default:
         return {};

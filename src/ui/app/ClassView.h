@@ -12,6 +12,7 @@
 #include <QTreeView>
 
 #include <array>
+#include <optional>
 
 namespace quillet {
 
@@ -34,7 +35,8 @@ public:
     // The node an index stands for, -1 for none.
     int NodeOf(const QModelIndex& index) const;
     QModelIndex IndexOf(int node) const;
-    const std::array<QIcon, 16>& Images() const { return FImages; }
+    // The pictures are drawn when first shown, not at the window's start.
+    const std::array<QIcon, 16>& Images() const;
 
     QModelIndex index(int row, int column, const QModelIndex& parent = {}) const override;
     QModelIndex parent(const QModelIndex& child) const override;
@@ -48,7 +50,7 @@ private:
     void InsertGroupRows();
 
     TStructureTree FTree;
-    std::array<QIcon, 16> FImages;
+    mutable std::optional<std::array<QIcon, 16>> FImages;
     // Groups whose rows are out of the view between removal and insertion.
     std::array<bool, TStructureTree::SkeletonCount> FEmptied{};
 };

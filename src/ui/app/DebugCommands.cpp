@@ -3,6 +3,7 @@
 // options dialog, and the workspace as the debugger client sees it.
 #include "ui/app/MainForm.h"
 #include "ui/app/Prompts.h"
+#include "ui/app/StyleIcon.h"
 #include "ui/app/TabControl.h"
 #include "ui/debugger/DBGpConfigForm.h"
 #include "ui/debugger/DBGpServer.h"
@@ -73,12 +74,11 @@ private:
 } // namespace
 
 void TMainFormQLT::CreateDebugCommands(QMenu* menu) {
-    QStyle* s = style();
     auto add = [&](const char* caption, const char* hint, QStyle::StandardPixmap icon,
                    const QKeySequence& key = {}) {
         QAction* a = menu->addAction(QString::fromLatin1(caption));
         a->setToolTip(QString::fromLatin1(hint));
-        a->setIcon(s->standardIcon(icon));
+        a->setIcon(DeferredStandardIcon(icon));
         if (!key.isEmpty())
             a->setShortcut(key);
         return a;
@@ -102,7 +102,7 @@ void TMainFormQLT::CreateDebugCommands(QMenu* menu) {
     ItDebugOptions = add("&Options", "Options", QStyle::SP_FileDialogDetailedView);
 
     ItDebugger->setToolTip(QStringLiteral("Debug"));
-    ItDebugger->setIcon(s->standardIcon(QStyle::SP_ComputerIcon));
+    ItDebugger->setIcon(DeferredStandardIcon(QStyle::SP_ComputerIcon));
 }
 
 void TMainFormQLT::CreateDebugger() {

@@ -1,7 +1,10 @@
 #include "ui/app/FileExplorer.h"
 
+#include <QAbstractFileIconProvider>
+#include <QApplication>
 #include <QFileSystemModel>
 #include <QScrollBar>
+#include <QStyle>
 
 namespace quillet {
 
@@ -13,10 +16,57 @@ TFileExplorer::TFileExplorer(QWidget* parent) : QTreeView(parent) {
     connect(verticalScrollBar(), &QScrollBar::sliderPressed, this, [this] { FRevealPath.clear(); });
 }
 
+namespace {
+
+// Folder and file pictures from the style, without the type database and
+// icon themes behind the stock provider: their first use costs tens of
+// milliseconds, and the panel shows names only.
+class TPlainIcons final : public QAbstractFileIconProvider {
+public:
+    QIcon icon(IconType type) const override { return type == File ? FFile : FFolder; }
+    QIcon icon(const QFileInfo& info) const override { return info.isDir() ? FFolder : FFile; }
+    QString type(const QFileInfo& info) const override {
+        return info.isDir() ? QStringLiteral("Folder") : QStringLiteral("File");
+    }
+
+private:
+    QIcon FFolder = QApplication::style()->standardIcon(QStyle::SP_DirIcon);
+    QIcon FFile = QApplication::style()->standardIcon(QStyle::SP_FileIcon);
+};
+
+} // namespace
+
+// The model reads through the icon provider in its own thread until it is
+// gone, so it goes first.
+TFileExplorer::~TFileExplorer() {
+    delete FModel;
+}
+
 void TFileExplorer::Start(const QString& folder) {
-    if (FModel)
+    if (FStarted)
         return;
+    FStarted = true;
+    FStartFolder = folder;
+    if (isVisible())
+        Fill();
+}
+
+void TFileExplorer::showEvent(QShowEvent* e) {
+    QTreeView::showEvent(e);
+    if (FStarted && !FModel)
+        Fill();
+}
+
+QFileSystemModel* TFileExplorer::FileModel() {
+    if (FStarted && !FModel)
+        Fill();
+    return FModel;
+}
+
+void TFileExplorer::Fill() {
     FModel = new QFileSystemModel(this);
+    FIcons = std::make_unique<TPlainIcons>();
+    FModel->setIconProvider(FIcons.get());
     // Folders and files; hidden ones stay out of the way, as in a file manager.
     FModel->setFilter(QDir::AllDirs | QDir::Files | QDir::NoDotAndDotDot | QDir::Drives);
     FModel->setRootPath(QStringLiteral("/"));
@@ -30,7 +80,7 @@ void TFileExplorer::Start(const QString& folder) {
     connect(FModel, &QFileSystemModel::directoryLoaded, this, &TFileExplorer::KeepRevealed);
     connect(FModel, &QAbstractItemModel::layoutChanged, this, &TFileExplorer::KeepRevealed);
     connect(FModel, &QAbstractItemModel::rowsInserted, this, &TFileExplorer::KeepRevealed);
-    Reveal(folder);
+    Reveal(FStartFolder);
 }
 
 void TFileExplorer::KeepRevealed() {
@@ -54,7 +104,8 @@ void TFileExplorer::keyPressEvent(QKeyEvent* e) {
 }
 
 void TFileExplorer::Reveal(const QString& path) {
-    const QModelIndex target = FModel ? FModel->index(path) : QModelIndex();
+    QFileSystemModel* model = FileModel();
+    const QModelIndex target = model ? model->index(path) : QModelIndex();
     if (!target.isValid())
         return;
     for (QModelIndex i = target; i.isValid(); i = i.parent())

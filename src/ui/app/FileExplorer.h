@@ -6,6 +6,9 @@
 
 #include <QTreeView>
 
+#include <memory>
+
+class QAbstractFileIconProvider;
 class QFileSystemModel;
 
 namespace quillet {
@@ -14,9 +17,11 @@ class TFileExplorer : public QTreeView {
     Q_OBJECT
 public:
     explicit TFileExplorer(QWidget* parent);
+    ~TFileExplorer() override;
 
-    // Fills the tree (the file system is read in the background from here
-    // on) with the folders down to folder open and folder selected.
+    // The tree opens at folder, selected, the first time it is shown or
+    // asked for: reading the file system and its icons waits until then, so
+    // it does not hold up the window's start behind another page.
     void Start(const QString& folder);
     // Opens the folders down to path and selects it.
     void Reveal(const QString& path);
@@ -24,15 +29,23 @@ public:
     QString SelectedPath() const;
     // Whether the selected node is the tree's root.
     bool SelectedIsRoot() const;
-    QFileSystemModel* FileModel() const { return FModel; }
+    // The model, made when first asked for.
+    QFileSystemModel* FileModel();
 
 protected:
+    void showEvent(QShowEvent* e) override;
     void mousePressEvent(QMouseEvent* e) override;
     void wheelEvent(QWheelEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
 
 private:
     QFileSystemModel* FModel = nullptr;
+    // The model's icons; it outlives the model (see the destructor).
+    std::unique_ptr<QAbstractFileIconProvider> FIcons;
+    // The folder to open once the model is made.
+    QString FStartFolder;
+    bool FStarted = false;
+    void Fill();
     // The node Reveal keeps in view while the folders around it are read
     // and sorted, until the user takes the tree over.
     QString FRevealPath;

@@ -2,6 +2,7 @@
 
 #include "ui/app/Application.h"
 #include "ui/app/StatusBar.h"
+#include "ui/app/StyleIcon.h"
 #include "ui/app/TabControl.h"
 #include "ui/debugger/DBGpServer.h"
 #include "ui/editor/PHPEdit.h"
@@ -257,13 +258,12 @@ void TMainFormQLT::CreateToolBars() {
     ToolBar = addToolBar(QStringLiteral("ToolBar"));
     ToolBar->setObjectName(QStringLiteral("ToolBar"));
     ToolBar->setMovable(false);
-    QStyle* s = style();
-    ItNew->setIcon(s->standardIcon(QStyle::SP_FileIcon));
-    ItOpen->setIcon(s->standardIcon(QStyle::SP_DialogOpenButton));
-    ItSave->setIcon(s->standardIcon(QStyle::SP_DialogSaveButton));
-    ItClose->setIcon(s->standardIcon(QStyle::SP_DialogCloseButton));
-    ItUndo->setIcon(s->standardIcon(QStyle::SP_ArrowBack));
-    ItRedo->setIcon(s->standardIcon(QStyle::SP_ArrowForward));
+    ItNew->setIcon(DeferredStandardIcon(QStyle::SP_FileIcon));
+    ItOpen->setIcon(DeferredStandardIcon(QStyle::SP_DialogOpenButton));
+    ItSave->setIcon(DeferredStandardIcon(QStyle::SP_DialogSaveButton));
+    ItClose->setIcon(DeferredStandardIcon(QStyle::SP_DialogCloseButton));
+    ItUndo->setIcon(DeferredStandardIcon(QStyle::SP_ArrowBack));
+    ItRedo->setIcon(DeferredStandardIcon(QStyle::SP_ArrowForward));
     ToolBar->addActions({ItNew, ItOpen, ItSave, ItSaveAll, ItClose, ItCloseAll});
     ToolBar->addSeparator();
     ToolBar->addActions({ItCut, ItCopy, ItPaste, ItUndo, ItRedo});

@@ -9,6 +9,7 @@
 #include "core/syntax/Scanner.h"
 #include "core/syntax/StructureWork.h"
 #include "core/syntax/WordChars.h" // IsCorrectIdent
+#include "core/text/DocumentFile.h"
 #include "core/text/StringList.h"
 
 #include <QString>
@@ -107,8 +108,9 @@ public:
     // The lines, at least one (an empty list gives one empty line).
     void LoadLines(const QStringList& lines);
     void LoadLines(TLineBuffer&& lines);
-    // Raises EFileError when the file cannot be read; the text stays then.
-    void LoadFromFile(const QString& fileName);
+    // Raises EFileError when the file cannot be read, ELoadStopped when
+    // progress stopped it; the text stays then.
+    void LoadFromFile(const QString& fileName, const TLoadProgress& progress = {});
     // Raises EFileError and leaves the old file intact when that fails.
     void SaveToFile(const QString& fileName) const;
     // Sets the encoding of the next save; the text stays. False for a name

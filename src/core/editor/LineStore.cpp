@@ -34,8 +34,8 @@ void TEditorModel::LoadLines(TLineBuffer&& lines) {
     Loaded();
 }
 
-void TEditorModel::LoadFromFile(const QString& fileName) {
-    LoadDocumentFile(fileName, FStringList);
+void TEditorModel::LoadFromFile(const QString& fileName, const TLoadProgress& progress) {
+    LoadDocumentFile(fileName, FStringList, progress);
     Loaded();
 }
 

@@ -9,6 +9,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include <functional>
+
 namespace quillet {
 
 // Replaces Out's lines by the file's text and sets its encoding name:
@@ -17,7 +19,13 @@ namespace quillet {
 // Raises EFileError (message names the file and the reason); Out is left
 // untouched then. The file is read, decoded and split in one pass, a piece
 // at a time (DocumentLoad.cpp).
-void LoadDocumentFile(const QString& FileName, TStringList& Out);
+// Progress, when given, hears how many of the file's bytes were read after
+// each piece; returning false stops the load with ELoadStopped. A caller
+// that lets events run there keeps its window answering through the load
+// of a very large file.
+using TLoadProgress = std::function<bool(qint64 Done, qint64 Total)>;
+void LoadDocumentFile(const QString& FileName, TStringList& Out,
+                      const TLoadProgress& Progress = {});
 void LoadDocumentBuffer(QByteArray Bytes, TStringList& Out);
 
 // Writes every line followed by CR LF in the list's encoding, with the BOM

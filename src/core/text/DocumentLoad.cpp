@@ -65,7 +65,8 @@ private:
 // (the start of a sequence cut by its end) comes first in the next.
 class TFileSource {
 public:
-    explicit TFileSource(const QString& FileName) : FName(FileName) {
+    TFileSource(const QString& FileName, const TLoadProgress& Progress)
+        : FName(FileName), FProgress(Progress) {
         OpenForReading(FFile, FileName);
         FBuffer.resize(kFileBytes);
         Fill();
@@ -111,9 +112,12 @@ private:
             }
             FEnd += qsizetype(n);
         }
+        if (FProgress && !FProgress(FFile.pos(), FFile.size()))
+            throw ELoadStopped();
     }
 
     QString FName;
+    const TLoadProgress& FProgress;
     QFile FFile;
     QByteArray FBuffer;
     qsizetype FPos = 0, FEnd = 0;
@@ -298,9 +302,9 @@ template <class TSource> void LoadDocument(TSource& Source, TStringList& Out) {
 
 } // namespace
 
-void LoadDocumentFile(const QString& FileName, TStringList& Out) {
+void LoadDocumentFile(const QString& FileName, TStringList& Out, const TLoadProgress& Progress) {
     try {
-        TFileSource source(FileName);
+        TFileSource source(FileName, Progress);
         LoadDocument(source, Out);
     } catch (const std::bad_alloc&) {
         throw EFileError(NoMemoryMessage("Cannot open file", FileName));

@@ -30,4 +30,11 @@ public:
     using EError::EError;
 };
 
+// A load was stopped on request (its progress callback said so) before it
+// was done; whatever it was to fill is as it was before.
+class ELoadStopped : public std::exception {
+public:
+    const char* what() const noexcept override { return "load stopped"; }
+};
+
 } // namespace quillet

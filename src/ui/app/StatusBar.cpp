@@ -1,6 +1,9 @@
 #include "ui/app/StatusBar.h"
 
 #include <QLabel>
+#include <QProgressBar>
+
+#include <algorithm>
 
 namespace quillet {
 
@@ -20,6 +23,41 @@ TStatusBar::TStatusBar(QWidget* parent) : QStatusBar(parent) {
             addWidget(FPanels[i], 1);
         }
     }
+    FProgress = new QProgressBar(this);
+    FProgress->setRange(0, 100);
+    FProgress->setFixedWidth(200);
+    FProgress->setTextVisible(true);
+    addPermanentWidget(FProgress);
+    FProgress->hide();
+}
+
+void TStatusBar::ShowProgress(const QObject* owner, const QString& caption, int percent) {
+    if (owner != FProgressOwner) {
+        // An owner destroyed mid-work takes its progress with it.
+        disconnect(FOwnerGone);
+        FOwnerGone =
+            connect(owner, &QObject::destroyed, this, [this, owner] { EndProgress(owner); });
+        FProgressOwner = owner;
+    }
+    FProgress->setFormat(caption + QStringLiteral(" %p%"));
+    FProgress->setValue(std::clamp(percent, 0, 100));
+    FProgress->show();
+}
+
+void TStatusBar::EndProgress(const QObject* owner) {
+    if (owner != FProgressOwner)
+        return;
+    disconnect(FOwnerGone);
+    FProgressOwner = nullptr;
+    FProgress->hide();
+}
+
+bool TStatusBar::ProgressShown() const {
+    return FProgressOwner != nullptr;
+}
+
+QString TStatusBar::ProgressText() const {
+    return FProgressOwner ? FProgress->text() : QString();
 }
 
 void TStatusBar::SetPanelText(int index, const QString& text) {

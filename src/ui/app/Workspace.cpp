@@ -166,7 +166,18 @@ void TMainFormQLT::LoadDocFromFile(const QString& path) {
     ChangeScanMode(ScanModeOfFilter(filter));
 
     edit->CanResize();
-    edit->LoadFromFile(path);
+    try {
+        edit->LoadFromFile(path);
+    } catch (const ELoadStopped&) {
+        // Escape, or the tab was closed while the file loaded: the document
+        // never opened, so nothing is asked or kept; the tab goes if it is
+        // still there.
+        if (!edit->Model().FTerminate)
+            TabControl->CloseTab(edit->FID());
+        StatusBar->SetPanelText(3, QStringLiteral("Loading of \"") + path +
+                                       QStringLiteral("\" was stopped."));
+        return;
+    }
     TabControl->Update();
 
     const int h = HistoryList.Find(path);
@@ -296,10 +307,10 @@ void TMainFormQLT::SetDocCommandsForLastTab() {
 void TMainFormQLT::CloseTimerTab(QTimer* timer) {
     const int id = timer->property("tag").toInt();
     TPHPEdit* edit = PHPEdits[id];
-    // Never while its scan pass or a structure run is in progress: both end
-    // at their next line once the editor is terminating, and a later tick
-    // finds them done.
-    if (edit && !edit->InScan() && !edit->InStructureRun()) {
+    // Never while its load, scan pass or a structure run is in progress: all
+    // end at their next piece or line once the editor is terminating, and a
+    // later tick finds them done.
+    if (edit && !edit->InLoad() && !edit->InScan() && !edit->InStructureRun()) {
         PHPEdits[id] = nullptr;
         delete edit;
         DocCloseTimer[id] = nullptr;

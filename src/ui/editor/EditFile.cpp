@@ -1,10 +1,15 @@
 // Loading and saving the editor's document: the file work is the core's, the
 // caret, scrolling, status panel and Encoding menu are the view's.
 #include "core/text/DocumentFile.h"
+#include "ui/app/StatusBar.h"
 #include "ui/editor/EditPaintBox.h"
 #include "ui/editor/PHPEdit.h"
 
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QTimer>
+
+#include <algorithm>
 
 namespace quillet {
 
@@ -13,7 +18,30 @@ void TPHPEdit::ShowEncoding() {
 }
 
 void TPHPEdit::LoadFromFile(const QString& fileName) {
-    FModel.LoadFromFile(fileName);
+    // Events run now and then while the file is read, so the window answers
+    // through the load of a very large file, and Escape or closing the tab
+    // can stop it. The text stays empty and read-only until the load ends.
+    FLoading = true;
+    FLoadStopped = false;
+    QElapsedTimer sinceYield;
+    sinceYield.start();
+    const TLoadProgress progress = [&](qint64 done, qint64 total) {
+        if (sinceYield.elapsed() >= YieldMs) {
+            ShowProgress(QStringLiteral("Loading"), total > 0 ? int(done * 100 / total) : 100);
+            QCoreApplication::processEvents();
+            sinceYield.restart();
+        }
+        return !FLoadStopped && !FModel.FTerminate;
+    };
+    try {
+        FModel.LoadFromFile(fileName, progress);
+    } catch (...) {
+        FLoading = false;
+        EndProgress();
+        throw;
+    }
+    FLoading = false;
+    EndProgress();
     ShowEncoding();
 
     FVertScrollBar->setValue(0);
@@ -24,6 +52,28 @@ void TPHPEdit::LoadFromFile(const QString& fileName) {
     CanResize();
     FNumBox->update();
     GoScan();
+}
+
+void TPHPEdit::ShowProgress(const QString& caption, int percent) {
+    if (FCommands.FStatusBar)
+        FCommands.FStatusBar->ShowProgress(this, caption, percent);
+}
+
+void TPHPEdit::EndProgress() {
+    if (FCommands.FStatusBar)
+        FCommands.FStatusBar->EndProgress(this);
+}
+
+void TPHPEdit::ScanYield() {
+    // Only a pass that lasts shows its progress, and only for the document
+    // in view; the bar is written a few times a second at most.
+    if (isVisible() && FPassClock.isValid() && FPassClock.elapsed() >= ScanProgressAfterMs &&
+        (!FProgressClock.isValid() || FProgressClock.elapsed() >= 100)) {
+        const int lines = std::max(1, GetLineCount());
+        ShowProgress(QStringLiteral("Scanning"), int(qint64(CurrentScanLineNo()) * 100 / lines));
+        FProgressClock.start();
+    }
+    QCoreApplication::processEvents();
 }
 
 void TPHPEdit::TransCode(const QString& encoding) {

@@ -80,6 +80,12 @@ bool TPHPEdit::eventFilter(QObject* watched, QEvent* e) {
 }
 
 void TPHPEdit::keyPressEvent(QKeyEvent* e) {
+    e->accept();
+    if (FLoading) {
+        if (e->key() == Qt::Key_Escape)
+            FLoadStopped = true;
+        return;
+    }
     KeyDown(e->key(), e->modifiers());
     if (IsCharMessage(e))
         for (const QChar c : e->text())

@@ -68,12 +68,15 @@ TPHPEdit::TPHPEdit(QWidget* parent) : QWidget(parent) {
     TScanner& scanner = FModel.FScanner;
     // A pass over a large file lets input, timers and even a close of this
     // editor run every hundred lines.
-    scanner.FOnYield = [] { QCoreApplication::processEvents(); };
+    scanner.FOnYield = [this] { ScanYield(); };
     scanner.FOnScanRequest = [this] {
+        if (!FModel.FScanner.InScan())
+            FPassClock.start();
         if (!FRepaintTimer->isActive())
             FRepaintTimer->start();
     };
     scanner.FOnPassEnd = [this] {
+        EndProgress();
         Update();
         StructurePassEnd();
     };
@@ -91,6 +94,12 @@ TPHPEdit::~TPHPEdit() {
         delete t;
     }
     FModel.SetHost(nullptr);
+}
+
+void TPHPEdit::hideEvent(QHideEvent* e) {
+    // A pass of a document out of view goes on without a progress bar.
+    EndProgress();
+    QWidget::hideEvent(e);
 }
 
 void TPHPEdit::AssignMainMenu(const TEditorCommands& commands, bool sepLine, bool blockEdging) {
@@ -136,7 +145,7 @@ void TPHPEdit::Rescan(int fromLine) {
 }
 
 bool TPHPEdit::CanEditLine(int y) const {
-    return CurrentScanLineNo() >= y;
+    return !FLoading && CurrentScanLineNo() >= y;
 }
 
 void TPHPEdit::UndoRedoCommands(bool canUndo, bool canRedo) {

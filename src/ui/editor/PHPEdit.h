@@ -10,6 +10,7 @@
 #include "ui/editor/EditorCommands.h"
 
 #include <QColor>
+#include <QElapsedTimer>
 #include <QScrollBar>
 #include <QWidget>
 
@@ -72,8 +73,18 @@ public:
     bool CanRedo() const { return FModel.GetRedoCount() > 0; }
 
     // Replaces the content of a fresh editor by the file's text; raises
-    // EFileError when the file cannot be read.
+    // EFileError when the file cannot be read, ELoadStopped when Escape or a
+    // close of the editor stopped the load (events run while it reads).
     void LoadFromFile(const QString& fileName);
+    // A load is running: the text takes no input, and the workspace
+    // destroys the editor only when it is over.
+    bool InLoad() const { return FLoading; }
+    // Stops a running load at its next piece, as Escape does.
+    void StopLoad() { FLoadStopped = true; }
+    // Events run at least this often while a file loads, in milliseconds.
+    static constexpr int YieldMs = 25;
+    // A scan pass that has run this long shows its progress.
+    static constexpr int ScanProgressAfterMs = 300;
     // Writes the document in its encoding with CR LF after every line;
     // raises EFileError and leaves the old file intact when that fails.
     void SaveToFile(const QString& fileName);
@@ -299,6 +310,7 @@ protected:
     bool focusNextPrevChild(bool) override { return false; }
     // The text area's mouse events come here.
     bool eventFilter(QObject* watched, QEvent* e) override;
+    void hideEvent(QHideEvent* e) override;
 
 private:
     void SetEnabled(QAction* a, bool on);
@@ -309,6 +321,15 @@ private:
 
     void InitInput();
     void InitStructure();
+    // The status bar's progress for this editor's load or pass.
+    void ShowProgress(const QString& caption, int percent);
+    void EndProgress();
+    // What a pass does every hundred lines: progress, then pending events.
+    void ScanYield();
+    bool FLoading = false;
+    bool FLoadStopped = false;
+    QElapsedTimer FPassClock;     // since the running pass started
+    QElapsedTimer FProgressClock; // since its progress was last shown
     // The end of a text pass: the name run and, for the shown document
     // with a Class View, the tree run wait again from now.
     void StructurePassEnd();

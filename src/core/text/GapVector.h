@@ -4,6 +4,8 @@
 // written, so the untouched part of a large block costs address space only.
 #pragma once
 
+#include "core/text/LargeBlock.h"
+
 #include <QtGlobal>
 
 #include <algorithm>
@@ -117,7 +119,7 @@ private:
     }
     void Reallocate(qsizetype capacity) {
         // Not value-initialised: room that is never written stays untouched.
-        std::unique_ptr<T[]> data(new T[size_t(capacity)]);
+        TBlock data(static_cast<T*>(AllocateBlock(size_t(capacity) * sizeof(T))));
         const qsizetype after = FSize - FGapStart;
         if (FData) {
             std::copy(FData.get(), FData.get() + FGapStart, data.get());
@@ -128,7 +130,11 @@ private:
         FCapacity = capacity;
     }
 
-    std::unique_ptr<T[]> FData;
+    struct TFree {
+        void operator()(T* p) const noexcept { FreeBlock(p); }
+    };
+    using TBlock = std::unique_ptr<T, TFree>;
+    TBlock FData;
     qsizetype FCapacity = 0;
     qsizetype FSize = 0;
     qsizetype FGapStart = 0;

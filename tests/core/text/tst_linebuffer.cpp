@@ -201,6 +201,25 @@ private slots:
         QCOMPARE(buffer.Items(), (QStringList{"adefghc", "defghdefgh"}));
     }
 
+    // Past the size where blocks are aligned for huge pages, the buffer
+    // grows, moves its gap and copies itself like a small one.
+    void largeBlocks() {
+        TLineBuffer buffer;
+        const QString line = QStringLiteral("0123456789abcdef0123456789abcdef");
+        const int count = int(kLargeBlock / sizeof(char16_t) / line.size()) + 1000;
+        for (int y = 0; y < count; ++y)
+            buffer.Add(line);
+        QVERIFY(buffer.TextBytes() >= kLargeBlock);
+        buffer.ReplaceInLine(count / 2, 4, 2, QStringLiteral("middle"));
+        buffer.Insert(1, QStringLiteral("second"));
+        const TLineBuffer copy = buffer;
+        QCOMPARE(copy.Count(), count + 1);
+        QCOMPARE(copy[1].toString(), QStringLiteral("second"));
+        QCOMPARE(copy[count / 2 + 1].toString(),
+                 QStringLiteral("0123middle6789abcdef0123456789abcdef"));
+        QCOMPARE(copy[count].toString(), line);
+    }
+
     // The loader's way in: units appended a piece at a time, lines ended
     // as the breaks come, tabs as two blanks.
     void splitterFillsTheBuffer_data() {

@@ -5,8 +5,9 @@
 // opens a tiny file of the same kind (so that code, fonts and word lists are
 // in place), then the file; the growth is what the file added. Quillet's
 // side is the real editor control (TPHPEdit: load, scan pass, records,
-// brace blocks); its text storage and line records are also given in bytes
-// per line, as counted by their owners.
+// brace blocks); its text storage, line records (with the carried state
+// kept for some lines) and brace blocks are also given in bytes per line, as
+// counted by their owners.
 //
 // Usage: QT_QPA_PLATFORM=offscreen bench_memory [--runs N] FILE... | @LIST
 #include "bench/common/BenchUtil.h"
@@ -59,7 +60,8 @@ void OpenAndScan(TPHPEdit& edit, const QString& path) {
         QCoreApplication::processEvents();
 }
 
-// "growth lines textBytes recordBytes" for Quillet's editor control.
+// "growth lines textBytes recordBytes blockBytes" for Quillet's editor
+// control.
 void QuilletChild(const QString& path) {
     QTemporaryDir dir;
     TPHPEdit edit(nullptr);
@@ -73,9 +75,10 @@ void QuilletChild(const QString& path) {
     const TEditorModel& m = edit.Model();
     const TLineBuffer& lines = m.LineStorage();
     const TScanner& scanner = m.FScanner;
-    std::printf("%ld %d %zu %zu\n", after - before, m.GetLineCount(),
+    std::printf("%ld %d %zu %zu %zu\n", after - before, m.GetLineCount(),
                 lines.TextBytes() + lines.TableBytes(),
-                scanner.LineStates().AllocatedBytes() + scanner.LineCarry().Bytes());
+                scanner.LineStates().AllocatedBytes() + scanner.LineCarry().Bytes(),
+                scanner.CurlBlockBytes());
 }
 
 void SetAndStyle(QsciScintilla& editor, const QString& path) {
@@ -133,16 +136,17 @@ int main(int argc, char** argv) {
         return 2;
     }
     std::printf("resident growth per file, median of %d fresh processes each\n", runs);
-    std::printf("%-22s %8s %7s | %8s %6s | %8s %6s | %5s | %9s %9s\n", "file", "lines", "MB",
-                "quillet", "B/byte", "qsci", "B/byte", "ratio", "text B/ln", "recs B/ln");
+    std::printf("%-22s %8s %7s | %8s %6s | %8s %6s | %5s | %9s %9s %9s\n", "file", "lines", "MB",
+                "quillet", "B/byte", "qsci", "B/byte", "ratio", "text B/ln", "recs B/ln",
+                "blks B/ln");
     for (const QString& path : files) {
         const double bytes = double(QFileInfo(path).size());
-        std::vector<double> ours, theirs, text, records;
+        std::vector<double> ours, theirs, text, records, blocks;
         int lines = 0;
         for (int run = 0; run < runs; ++run) {
             const std::vector<double> q = RunChild(QStringLiteral("quillet"), path);
             const std::vector<double> s = RunChild(QStringLiteral("qsci"), path);
-            if (q.size() < 4 || s.size() < 2) {
+            if (q.size() < 5 || s.size() < 2) {
                 std::printf("%s: a child failed\n", qPrintable(path));
                 return 1;
             }
@@ -150,12 +154,13 @@ int main(int argc, char** argv) {
             lines = int(q[1]);
             text.push_back(q[2] / q[1]);
             records.push_back(q[3] / q[1]);
+            blocks.push_back(q[4] / q[1]);
             theirs.push_back(s[0]);
         }
         const double a = Median(ours), b = Median(theirs);
-        std::printf("%-22s %8d %7.2f | %8.2f %6.2f | %8.2f %6.2f | %5.2f | %9.1f %9.1f\n",
+        std::printf("%-22s %8d %7.2f | %8.2f %6.2f | %8.2f %6.2f | %5.2f | %9.1f %9.1f %9.1f\n",
                     qPrintable(ShortName(path)), lines, bytes / 1e6, a / 1e6, a / bytes, b / 1e6,
-                    b / bytes, a / b, Median(text), Median(records));
+                    b / bytes, a / b, Median(text), Median(records), Median(blocks));
     }
     return 0;
 }

@@ -1,46 +1,48 @@
 #include "core/syntax/CurlBlocks.h"
 
+#include <algorithm>
+
 namespace quillet {
 
-void AddCurl(TCurlBlockArray& arr, int& NewCurlPos, int X, int Y, int Level, int Tp) {
+static_assert(sizeof(TCurlBlockRec) == 20, "a brace block takes five words");
+
+void TCurlBlocks::Add(int X, int Y, int Level, int Tp) {
     if (Tp == 1) {
-        if (int(arr.size()) - 20 < NewCurlPos)
-            arr.resize(arr.size() + 40);
-        arr[NewCurlPos] = TCurlBlockRec{{X, Y}, {0, 0}, Level, false};
-        ++NewCurlPos;
+        TCurlBlockRec b;
+        b.BBegin = {X, Y};
+        b.Level = Level;
+        FBlocks.push_back(b);
     } else if (Tp == 0) {
-        for (int i = NewCurlPos - 1; i >= 0; --i) {
-            if (!arr[i].Visit) {
-                arr[i].Visit = true;
-                arr[i].BEnd = {X, Y};
+        for (auto it = FBlocks.rbegin(); it != FBlocks.rend(); ++it) {
+            if (!it->Visit) {
+                it->Visit = true;
+                it->BEnd = {X, Y};
                 break;
             }
         }
     }
 }
 
-void RescanCurlBlocks(TCurlBlockArray& arr, int& NewCurlPos, int S) {
-    for (int i = NewCurlPos; i < int(arr.size()); ++i) {
-        arr[i].BBegin = {0, 0};
-        arr[i].BEnd = {0, 0};
-        arr[i].Visit = false;
-    }
-    for (int i = 0; i < int(arr.size()); ++i) {
-        if (arr[i].BBegin.Y >= S) {
-            NewCurlPos = i;
-            break;
-        }
-    }
-    for (int i = NewCurlPos - 1; i >= 0; --i)
-        if (arr[i].BEnd.Y >= S)
-            arr[i].Visit = false;
+void TCurlBlocks::Rescan(int S) {
+    const auto from = std::find_if(FBlocks.begin(), FBlocks.end(),
+                                   [S](const TCurlBlockRec& b) { return b.BBegin.Y >= S; });
+    FBlocks.erase(from, FBlocks.end());
+    for (TCurlBlockRec& b : FBlocks)
+        if (b.BEnd.Y >= S)
+            b.Visit = false;
 }
 
-QString DumpCurlBlocks(const TCurlBlockArray& arr, int NewCurlPos, const QString& kind,
-                       bool openEndsAsZero) {
+void TCurlBlocks::Trim() {
+    // A rescan usually adds back about as many blocks as it dropped and finds
+    // the room they left; only the room of a doubling is given back, so that
+    // typing does not copy the blocks at every pass.
+    if (FBlocks.capacity() - FBlocks.size() > FBlocks.size() / 8)
+        FBlocks.shrink_to_fit();
+}
+
+QString TCurlBlocks::Dump(const QString& kind, bool openEndsAsZero) const {
     QString out;
-    for (int i = 0; i < NewCurlPos; ++i) {
-        const TCurlBlockRec& b = arr[i];
+    for (const TCurlBlockRec& b : FBlocks) {
         const TPoint end = openEndsAsZero && !b.Visit ? TPoint{} : b.BEnd;
         out += QStringLiteral("B %1 %2 %3 %4 %5 %6 %7\n")
                    .arg(kind)

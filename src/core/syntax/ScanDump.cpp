@@ -89,10 +89,8 @@ void TScanner::Dump(TDumpForm form, const std::function<void(std::string_view)>&
             out.clear();
         }
     }
-    out += DumpCurlBlocks(FCurlBlockArrayPHP, FNewCurlPosPHP, QStringLiteral("php"), true)
-               .toStdString();
-    out +=
-        DumpCurlBlocks(FCurlBlockArrayJS, FNewCurlPosJS, QStringLiteral("js"), true).toStdString();
+    out += FCurlBlocksPHP.Dump(QStringLiteral("php"), true).toStdString();
+    out += FCurlBlocksJS.Dump(QStringLiteral("js"), true).toStdString();
     write(out);
 }
 

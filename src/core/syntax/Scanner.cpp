@@ -168,6 +168,8 @@ void TScanner::ScanText(TStateArray& StateAr) {
     FLineLen = 0;
     gSLen = 0;
     FInScan = false;
+    FCurlBlocksPHP.Trim();
+    FCurlBlocksJS.Trim();
     if (FOnPassEnd)
         FOnPassEnd();
 }

@@ -93,25 +93,21 @@ public:
     // The state before the caret at column X of line Y, for completion.
     TDocPlaceInfo GetPlaceState(int X, int Y) const;
     // The valid brace blocks, in the order of their opening braces.
-    std::span<const TCurlBlockRec> CurlBlocksPHP() const {
-        return {FCurlBlockArrayPHP.data(), size_t(FNewCurlPosPHP)};
-    }
-    std::span<const TCurlBlockRec> CurlBlocksJS() const {
-        return {FCurlBlockArrayJS.data(), size_t(FNewCurlPosJS)};
+    std::span<const TCurlBlockRec> CurlBlocksPHP() const { return FCurlBlocksPHP.Blocks(); }
+    std::span<const TCurlBlockRec> CurlBlocksJS() const { return FCurlBlocksJS.Blocks(); }
+    // Bytes held by both languages' blocks, for the memory figures.
+    std::size_t CurlBlockBytes() const {
+        return FCurlBlocksPHP.AllocatedBytes() + FCurlBlocksJS.AllocatedBytes();
     }
     // The carried state where the pass stands, and where the records do not
     // suffice to restart at a line.
     const TScanCarry& Carry() const { return *this; }
     const TCarryTable& LineCarry() const { return FLineCarry; }
 
-    void AddCurlPHP(int X, int Y, int Level, int Tp) {
-        AddCurl(FCurlBlockArrayPHP, FNewCurlPosPHP, X, Y, Level, Tp);
-    }
-    void AddCurlJS(int X, int Y, int Level, int Tp) {
-        AddCurl(FCurlBlockArrayJS, FNewCurlPosJS, X, Y, Level, Tp);
-    }
-    void RescanCurlBlocksPHP(int S) { RescanCurlBlocks(FCurlBlockArrayPHP, FNewCurlPosPHP, S); }
-    void RescanCurlBlocksJS(int S) { RescanCurlBlocks(FCurlBlockArrayJS, FNewCurlPosJS, S); }
+    void AddCurlPHP(int X, int Y, int Level, int Tp) { FCurlBlocksPHP.Add(X, Y, Level, Tp); }
+    void AddCurlJS(int X, int Y, int Level, int Tp) { FCurlBlocksJS.Add(X, Y, Level, Tp); }
+    void RescanCurlBlocksPHP(int S) { FCurlBlocksPHP.Rescan(S); }
+    void RescanCurlBlocksJS(int S) { FCurlBlocksJS.Rescan(S); }
 
     // All records and brace blocks (ScanDump.cpp). An open block's end is
     // left over from before it was reopened and means nothing; it is written
@@ -228,10 +224,8 @@ private:
     // are the same either way; tests compare the two.
     bool FSkipInert = true;
 
-    TCurlBlockArray FCurlBlockArrayPHP;
-    int FNewCurlPosPHP = 0;
-    TCurlBlockArray FCurlBlockArrayJS;
-    int FNewCurlPosJS = 0;
+    TCurlBlocks FCurlBlocksPHP;
+    TCurlBlocks FCurlBlocksJS;
 
     const TWordList* FPHPReservList = nullptr;
     const TWordList* FPHPFuncList = nullptr;

@@ -1,5 +1,5 @@
-// Brace blocks: pairing, levels, stray closing braces, growth, truncation
-// and reopening before a pass, and which braces count at all.
+// Brace blocks: pairing, levels, stray closing braces, truncation and
+// reopening before a pass, the room they keep, and which braces count at all.
 #include "core/syntax/ScanTestUtil.h"
 
 #include <QTest>
@@ -60,45 +60,62 @@ private slots:
         QCOMPARE(ar[3].LevelPHP, -1);
     }
 
-    void growsInStepsOfForty() {
-        TCurlBlockArray arr;
-        int count = 0;
-        AddCurl(arr, count, 1, 0, 1, 1);
-        QCOMPARE(int(arr.size()), 40);
-        for (int i = 1; i < 21; ++i)
-            AddCurl(arr, count, 1, i, 1, 1);
-        QCOMPARE(int(arr.size()), 40); // 40 - 20 < 20 is false before the 21st
-        AddCurl(arr, count, 1, 21, 1, 1);
-        QCOMPARE(int(arr.size()), 80);
-        QCOMPARE(count, 22);
-        AddCurl(arr, count, 1, 30, 1, 7); // not an opening or closing brace
-        QCOMPARE(count, 22);
+    // Only "{" (1) and "}" (0) change the blocks; depths keep their sign and
+    // size in the record's narrower field.
+    void addKeepsEveryField() {
+        TCurlBlocks blocks;
+        blocks.Add(3, 0, -4, 1);
+        blocks.Add(70000, 1, (1 << 30) - 1, 1);
+        blocks.Add(9, 2, 0, 7); // not an opening or closing brace
+        blocks.Add(12, 3, 0, 0);
+        QCOMPARE(blocks.Count(), 2);
+        QCOMPARE(blocks.Dump(QStringLiteral("js")),
+                 QStringLiteral("B js 3 0 0 0 -4 0\nB js 70000 1 12 3 1073741823 1\n"));
+        QCOMPARE(blocks.Blocks()[0].Level, -4);
+        QCOMPARE(blocks.Blocks()[1].Level, (1 << 30) - 1);
     }
 
     // Before a pass from line S, blocks opening at S or later go, blocks
     // closing at S or later reopen, and blocks wholly above S stay as they
     // were.
     void rescanTruncatesAndReopens() {
-        TCurlBlockArray arr;
-        int count = 0;
-        AddCurl(arr, count, 1, 0, 1, 1); // 0: lines 0-20
-        AddCurl(arr, count, 1, 2, 2, 1); // 1: lines 2-3
-        AddCurl(arr, count, 1, 3, 0, 0);
-        AddCurl(arr, count, 1, 5, 2, 1);  // 2: lines 5-15
-        AddCurl(arr, count, 1, 12, 3, 1); // 3: lines 12-13
-        AddCurl(arr, count, 1, 13, 0, 0);
-        AddCurl(arr, count, 1, 15, 0, 0);
-        AddCurl(arr, count, 1, 20, 0, 0);
-        RescanCurlBlocks(arr, count, 10);
-        QCOMPARE(count, 3);
-        QCOMPARE(DumpCurlBlocks(arr, count, "php"),
+        TCurlBlocks blocks;
+        blocks.Add(1, 0, 1, 1); // 0: lines 0-20
+        blocks.Add(1, 2, 2, 1); // 1: lines 2-3
+        blocks.Add(1, 3, 0, 0);
+        blocks.Add(1, 5, 2, 1);  // 2: lines 5-15
+        blocks.Add(1, 12, 3, 1); // 3: lines 12-13
+        blocks.Add(1, 13, 0, 0);
+        blocks.Add(1, 15, 0, 0);
+        blocks.Add(1, 20, 0, 0);
+        blocks.Rescan(10);
+        QCOMPARE(blocks.Count(), 3);
+        QCOMPARE(blocks.Dump(QStringLiteral("php")),
                  QStringLiteral("B php 1 0 1 20 1 0\nB php 1 2 1 3 2 1\nB php 1 5 1 15 2 0\n"));
-        // Entries past the count are cleared by the next rescan, not this one.
-        QCOMPARE(arr[3].BBegin.Y, 12);
-        RescanCurlBlocks(arr, count, 0);
-        QCOMPARE(count, 0);
-        QCOMPARE(arr[3].BBegin.Y, 0);
-        QCOMPARE(arr[3].Visit, false);
+        QCOMPARE(blocks.Dump(QStringLiteral("php"), true),
+                 QStringLiteral("B php 1 0 0 0 1 0\nB php 1 2 1 3 2 1\nB php 1 5 0 0 2 0\n"));
+        // A "}" now closes the innermost reopened block.
+        blocks.Add(4, 11, 0, 0);
+        QCOMPARE(blocks.Blocks()[2].Visit, true);
+        QCOMPARE(blocks.Blocks()[2].BEnd.Y, 11);
+        blocks.Rescan(0);
+        QCOMPARE(blocks.Count(), 0);
+    }
+
+    // Room left by growth is given back after the pass, not at every block.
+    void trimGivesBackRoom() {
+        TCurlBlocks blocks;
+        for (int i = 0; i < 1000; ++i)
+            blocks.Add(1, i, 1, 1);
+        blocks.Rescan(900);
+        blocks.Trim();
+        QCOMPARE(blocks.Count(), 900);
+        QVERIFY(blocks.AllocatedBytes() <= 900 * sizeof(TCurlBlockRec) * 9 / 8);
+        const std::size_t held = blocks.AllocatedBytes();
+        blocks.Rescan(899);
+        blocks.Add(1, 899, 1, 1);
+        blocks.Trim();
+        QCOMPARE(blocks.AllocatedBytes(), held);
     }
 
     // Typing inside a block that closes lower down reopens it for the pass,

@@ -8,6 +8,7 @@
 #include "core/syntax/ScanTypes.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <utility>
 #include <vector>
@@ -31,6 +32,7 @@ struct TScanCarry {
     // declaration inside the tag, so it can wait over many lines.
     std::u16string CurWord;
 
+    // A new field needs its place in TCarryTable's entry too.
     bool operator==(const TScanCarry&) const = default;
 
     // Whether the line records alone restore this at a line start: all but
@@ -43,23 +45,36 @@ struct TScanCarry {
 // The carried state at the start of the lines where the records do not
 // suffice, sorted by line. Like the records it is not shifted when lines
 // are inserted or deleted: a pass from line S drops every entry after S and
-// writes the lines it scans anew.
+// writes the lines it scans anew. Long PHP blocks inside markup need an
+// entry on every line, so an entry is kept in 16 bytes and the rare waiting
+// word apart.
 class TCarryTable {
 public:
-    // The carried state at the start of line, or nullptr where the records
-    // suffice.
-    const TScanCarry* Find(int line) const;
+    // Sets into to the carried state at the start of line; false, with into
+    // untouched, where the records suffice.
+    bool Restore(int line, TScanCarry& into) const;
     // Keeps the entries up to line.
     void TruncateAfter(int line);
     // line must lie after every entry kept.
-    void Append(int line, const TScanCarry& carry) { FEntries.emplace_back(line, carry); }
-    void Clear() { FEntries.clear(); }
+    void Append(int line, const TScanCarry& carry);
+    void Clear();
     int Count() const { return int(FEntries.size()); }
     // Heap bytes held, for the memory figures.
     std::size_t Bytes() const;
 
 private:
-    std::vector<std::pair<int, TScanCarry>> FEntries;
+    struct TEntry {
+        std::int32_t Line = 0;
+        std::int32_t LevelPHP = 0;
+        std::int32_t LevelJS = 0;
+        TState State = ScanNormal;
+        TState ReturnState = ScanNull;
+        bool Next = true;
+        bool FirstVarChar = false;
+    };
+    std::vector<TEntry> FEntries;
+    // The words of the entries that wait in one, sorted by line.
+    std::vector<std::pair<int, std::u16string>> FWords;
 };
 
 } // namespace quillet

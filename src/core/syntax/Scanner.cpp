@@ -112,8 +112,7 @@ void TScanner::ResetScaner(int StartLine) {
             if (prev.Capacity() > 0)
                 State = prev.Pos(0);
         }
-        if (const TScanCarry* carried = FLineCarry.Find(StartLine))
-            static_cast<TScanCarry&>(*this) = *carried;
+        FLineCarry.Restore(StartLine, *this);
     }
     FLineCarry.TruncateAfter(StartLine);
     OpenRecord(FLineStateAr, StartLine);

@@ -146,11 +146,13 @@ void TScanner::ScanText(TStateArray& StateAr) {
                 // A mode that counts no braces of a kind stores its level
                 // 0, not what a pass in another mode left there.
                 StateAr.SetLevels(LineNo, FLevelPHP, FLevelJS);
-                AddState(StateAr, LineNo, State, LinePos, gi - 1, FBigStringPartLen);
+                if (!StateAr.TryAppend(LineNo, LinePos, gi - 1, State, FBigStringPartLen))
+                    AddState(StateAr, LineNo, State, LinePos, gi - 1, FBigStringPartLen);
                 ++LineNo;
                 OpenRecord(StateAr, LineNo);
                 LinePos = 0;
-                AddState(StateAr, LineNo, State, LinePos, 1, FBigStringPartLen);
+                if (!StateAr.TryOpen(LineNo, State))
+                    AddState(StateAr, LineNo, State, LinePos, 1, FBigStringPartLen);
                 LinePos = 1;
                 if (!RecordsSuffice())
                     FLineCarry.Append(LineNo, *this);

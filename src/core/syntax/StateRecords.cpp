@@ -110,19 +110,10 @@ void TStateArray::SetMax(int y, int max) {
         h.Max = std::uint8_t(max);
 }
 
-void TStateArray::SetLevels(int y, int levelPHP, int levelJS) {
-    THead& h = FHeads[size_t(y)];
-    const auto fits = [](int level) { return level >= -128 && level <= 127; };
-    if (!h.Big() && !(fits(levelPHP) && fits(levelJS)))
-        MakeBig(y);
-    if (h.Big()) {
-        TBigRec& b = FBig.at(y);
-        b.LevelPHP = levelPHP;
-        b.LevelJS = levelJS;
-    } else {
-        h.LevelPHP = std::int8_t(levelPHP);
-        h.LevelJS = std::int8_t(levelJS);
-    }
+void TStateArray::SetLevelsApart(int y, int levelPHP, int levelJS) {
+    TBigRec& b = MakeBig(y);
+    b.LevelPHP = levelPHP;
+    b.LevelJS = levelJS;
 }
 
 void TStateArray::PrepareAll(std::size_t entriesPerLine) {

@@ -79,7 +79,6 @@ public:
     // Writes entry k of record y, which EnsureEntry has made room for.
     void SetEntry(int y, int k, int j, TState s);
     void SetMax(int y, int max);
-    void SetLevels(int y, int levelPHP, int levelJS);
     // Record y becomes empty, as if never written.
     void Reset(int y);
     // What a load does before its first pass: every record gets capacity
@@ -111,6 +110,30 @@ public:
         }
         h.Max = std::uint8_t(k);
         return true;
+    }
+
+    // The other half of the scanner's line end, inline: entry 0 of record y
+    // written as (1, s) with Max 0 when the pool already holds room for it.
+    // False, and nothing written, when the general way (AddState) must do
+    // it.
+    bool TryOpen(int y, TState s) {
+        THead& h = FHeads[size_t(y)];
+        if (h.Room == 0)
+            return false;
+        FEntries[h.Offset] = std::uint16_t(1u << TStateRec::kStateBits | s);
+        h.Max = 0;
+        return true;
+    }
+    // Levels that fit the head go there inline.
+    void SetLevels(int y, int levelPHP, int levelJS) {
+        THead& h = FHeads[size_t(y)];
+        const auto fits = [](int level) { return level >= -128 && level <= 127; };
+        if (h.Big() || !fits(levelPHP) || !fits(levelJS)) {
+            SetLevelsApart(y, levelPHP, levelJS);
+            return;
+        }
+        h.LevelPHP = std::int8_t(levelPHP);
+        h.LevelJS = std::int8_t(levelJS);
     }
 
     // Bytes in use by the heads, the pool and the records kept apart, and
@@ -150,6 +173,8 @@ private:
         return (h.Room + 13) / 10 * 10;
     }
 
+    // Levels of a record kept apart, or that outgrow the head's bytes.
+    void SetLevelsApart(int y, int levelPHP, int levelJS);
     // Record y kept apart from now on.
     TBigRec& MakeBig(int y);
     // Room in the pool for entries 0 to k of small record y.

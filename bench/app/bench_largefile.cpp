@@ -3,7 +3,7 @@
 // events meanwhile (a 10 ms timer's largest gap), and the resident memory:
 // its peak during the open and what stays, both as multiples of the file's
 // size, above the window's own before the open. Then the same file is opened
-// again and its tab closed halfway through the load: what stays after that.
+// again and its tab closed early in the load: what stays after that.
 //
 // Usage: bench_largefile FILE (offscreen unless QT_QPA_PLATFORM says
 // otherwise). A 100 MB file: bash bench/app/make-large.sh BUILD_DIR.
@@ -116,9 +116,12 @@ int main(int argc, char** argv) {
                 double(after - before) / 1024, double(after - before) / mb, double(before) / 1024);
     std::printf("absolute peak %.0f MB (%.2fx the file)\n", double(peak) / 1024, double(peak) / mb);
 
-    // Closed halfway through the load: what the stopped load leaves behind.
+    // Closed a quarter of the way through the load (as the first one took):
+    // what the stopped load leaves behind.
+    QElapsedTimer gone;
     w.TabControl->CloseTab(edit->FID());
-    while (w.PHPEdits.back())
+    gone.start();
+    while (w.PHPEdits.back() && gone.elapsed() < 10000)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
     const long closed = StatusKb("VmRSS:");
     bool stopped = false;
@@ -128,7 +131,7 @@ int main(int argc, char** argv) {
     sinceOpen.start();
     QObject::connect(&closer, &QTimer::timeout, [&] {
         TPHPEdit* e = Loading(w);
-        if (e && !stopped && sinceOpen.elapsed() >= loaded / 2) {
+        if (e && !stopped && sinceOpen.elapsed() >= loaded / 4) {
             stopped = true;
             w.TabControl->CloseTab(e->FID());
         }
@@ -136,7 +139,11 @@ int main(int argc, char** argv) {
     closer.start();
     w.OpenOrActivate(path);
     closer.stop();
-    while (w.PHPEdits.back())
+    // A load that ended before the timer's turn is closed now.
+    if (!stopped && w.PHPEdits.back())
+        w.TabControl->CloseTab(w.PHPEdits.back()->FID());
+    gone.start();
+    while (w.PHPEdits.back() && gone.elapsed() < 10000)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
     std::printf("tab closed during the load: %s, tabs left %d, resident %+.0f MB against before "
                 "the second open\n",

@@ -187,7 +187,7 @@ void TStateArray::Compact() {
     std::size_t live = 0;
     for (const THead& h : FHeads)
         live += h.Room;
-    std::vector<std::uint16_t> entries;
+    decltype(FEntries) entries;
     entries.reserve(live + live / 8);
     for (THead& h : FHeads) {
         const auto from = FEntries.begin() + std::ptrdiff_t(h.Offset);

@@ -20,6 +20,7 @@
 
 #include "core/syntax/ScanMode.h"
 #include "core/syntax/ScanStates.h"
+#include "core/text/LargeBlock.h"
 
 #include <QString>
 
@@ -181,8 +182,10 @@ private:
     void MakeRoom(int y, int k);
     void Compact();
 
-    std::vector<THead> FHeads;
-    std::vector<std::uint16_t> FEntries;
+    // A file of millions of lines makes both tables at once: in large
+    // blocks their first touch costs few page faults.
+    std::vector<THead, TLargeBlockAllocator<THead>> FHeads;
+    std::vector<std::uint16_t, TLargeBlockAllocator<std::uint16_t>> FEntries;
     std::size_t FGarbage = 0; // pool entries no head points at any more
     std::unordered_map<int, TBigRec> FBig;
 };

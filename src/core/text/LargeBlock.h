@@ -19,8 +19,10 @@
 namespace quillet {
 
 constexpr std::size_t kHugePage = std::size_t(2) << 20;
-// From this size on a block is worth aligning for huge pages.
-constexpr std::size_t kLargeBlock = 4 * kHugePage;
+// From this size on a block is worth aligning for huge pages: only files
+// of several megabytes reach it, where the time saved counts and the part
+// of a last huge page that stays unused does not.
+constexpr std::size_t kLargeBlock = 8 * kHugePage;
 
 inline void* AllocateBlock(std::size_t bytes) {
     if (bytes >= kLargeBlock) {

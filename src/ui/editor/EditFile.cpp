@@ -7,6 +7,7 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QScopeGuard>
 #include <QTimer>
 
 #include <algorithm>
@@ -33,15 +34,13 @@ void TPHPEdit::LoadFromFile(const QString& fileName) {
         }
         return !FLoadStopped && !FModel.FTerminate;
     };
-    try {
+    {
+        const auto loadEnded = qScopeGuard([this] {
+            FLoading = false;
+            EndProgress();
+        });
         FModel.LoadFromFile(fileName, progress);
-    } catch (...) {
-        FLoading = false;
-        EndProgress();
-        throw;
     }
-    FLoading = false;
-    EndProgress();
     ShowEncoding();
 
     FVertScrollBar->setValue(0);

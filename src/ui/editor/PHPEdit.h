@@ -79,8 +79,6 @@ public:
     // A load is running: the text takes no input, and the workspace
     // destroys the editor only when it is over.
     bool InLoad() const { return FLoading; }
-    // Stops a running load at its next piece, as Escape does.
-    void StopLoad() { FLoadStopped = true; }
     // Events run at least this often while a file loads, in milliseconds.
     static constexpr int YieldMs = 25;
     // A scan pass that has run this long shows its progress.

@@ -105,8 +105,7 @@ void Print(int lines, int runs) {
         printer.setOutputFileName(dir.filePath(QStringLiteral("out.pdf")));
         QElapsedTimer t;
         t.start();
-        pages =
-            PrintLines(printer, int(text.size()), [&text](int y) { return QStringView(text[y]); });
+        pages = PrintLines(printer, int(text.size()), [&text](int y) { return text[y]; });
         times.push_back(double(t.nsecsElapsed()) / 1e6);
     }
     std::printf("%-34s %8.1f ms   %d pages, %.0f KB\n", "print 10,000 lines to PDF", Median(times),

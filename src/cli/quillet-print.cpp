@@ -44,7 +44,7 @@ int main(int argc, char** argv) {
     printer.setOutputFileName(args[1]);
     printer.setDocName(QFileInfo(args[0]).fileName());
     const int pages =
-        PrintLines(printer, lines.Count(), [&lines](int y) { return QStringView(lines[y]); });
+        PrintLines(printer, lines.Count(), [&lines](int y) { return lines[y].toString(); });
     if (pages == 0)
         return Fail(QStringLiteral("cannot write \"%1\"").arg(args[1]));
     return 0;

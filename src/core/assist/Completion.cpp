@@ -41,8 +41,9 @@ bool TCompletion::InsertEntry(TEditorModel& model, int k) const {
     if (k < 0 || k >= Count())
         return false;
     const TPos caret = model.CaretPos();
-    const TWordInsertion ins = InsertionFor(PlaceState, FEntries[size_t(k)].Text, int(PREF_.size()),
-                                            model.Line(caret.Y), caret.X);
+    const TLineText line = model.Line(caret.Y);
+    const TWordInsertion ins =
+        InsertionFor(PlaceState, FEntries[size_t(k)].Text, int(PREF_.size()), line, caret.X);
     if (!ins.Insert)
         return false;
     model.InsertWord(ins.Word, ins.PrefLen, true, ins.Suffix);

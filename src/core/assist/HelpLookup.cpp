@@ -22,12 +22,12 @@ QString GetHelpFuncStr(const TEditorModel& model) {
         ++i;
     if (i < 1 || i > last || r.Pos(i - 1) != ScanFunc)
         return QString();
-    const QStringView line = model.Line(caret.Y);
+    const TLineText line = model.Line(caret.Y);
     const int from = r.J(i - 1) - 1;
     const int to = std::min<int>(r.J(i) - 1, int(line.size()));
     if (from < 0 || from >= to)
         return QString();
-    return line.mid(from, to - from).toString();
+    return line->mid(from, to - from).toString();
 }
 
 QString HelpFilePath(const QString& dataFolder, const QString& helpPref) {

@@ -179,7 +179,7 @@ void TEditorModel::MouseRelease() {
 
 void TEditorModel::SelectWordAtCaret() {
     const TPos c = FCaretPos;
-    const QStringView s = Line(c.Y);
+    const TLineText s = Line(c.Y);
     const int len = int(s.size());
     if (len == 0) {
         HideSelection();

@@ -30,8 +30,8 @@ class TModelLines final : public TLineSource {
 public:
     explicit TModelLines(const TEditorModel& model) : FModel(model) {}
     int LineCount() const override { return FModel.GetLineCount(); }
-    QStringView Line(int y) const override {
-        return y >= 0 && y < FModel.GetLineCount() ? FModel.Line(y) : QStringView();
+    TLineText Line(int y) const override {
+        return y >= 0 && y < FModel.GetLineCount() ? FModel.Line(y) : TLineText();
     }
 
 private:

@@ -59,9 +59,9 @@ void TEditorModel::InsertTextBlock(QString text, int y, int x) {
 
     const int n = int(parts.size()) - 1;
     const int lastLen = int(parts[n].size());
-    const QStringView line = Line(y);
-    parts[0].prepend(line.left(x - 1));
-    parts[n] += line.mid(x - 1);
+    const TLineText line = Line(y);
+    parts[0].prepend(line->left(x - 1));
+    parts[n] += line->mid(x - 1);
     ReplaceLines(y, 1, parts);
     FCaretPos = TPos{lastLen + 1, y + n};
 }
@@ -74,21 +74,22 @@ QString TEditorModel::DeleteTextBlock(TPos beginPos, TPos endPos) {
         return QString();
 
     if (a.Y == b.Y) {
-        const QString removed = Line(a.Y).mid(a.X - 1, b.X - a.X).toString();
+        const QString removed = Line(a.Y).Mid(a.X - 1, b.X - a.X);
         ReplaceInLine(a.Y, a.X, b.X - a.X, {});
         return removed;
     }
-    const QStringView first = Line(a.Y);
-    const QStringView last = Line(b.Y);
-    QString removed = first.mid(a.X - 1).toString();
+    const TLineText first = Line(a.Y);
+    const TLineText last = Line(b.Y);
+    QString removed = first->mid(a.X - 1).toString();
     removed += kCrLf;
     for (int y = a.Y + 1; y < b.Y; ++y) {
-        removed += Line(y);
+        const TLineText line = Line(y);
+        removed += line;
         removed += kCrLf;
     }
-    removed += last.left(b.X - 1);
-    QString joined = first.left(a.X - 1).toString();
-    joined += last.mid(b.X - 1);
+    removed += last->left(b.X - 1);
+    QString joined = first->left(a.X - 1).toString();
+    joined += last->mid(b.X - 1);
     ReplaceLines(a.Y, b.Y - a.Y + 1, {joined});
     return removed;
 }
@@ -177,7 +178,7 @@ void TEditorModel::ShiftBlock(bool right) {
     // Columns each line gains (right) or loses (left).
     std::vector<int> delta(last - first + 1, 0);
     for (int y = first; y <= last; ++y) {
-        const QStringView line = Line(y);
+        const TLineText line = Line(y);
         if (right)
             delta[y - first] = line.isEmpty() ? 0 : 2;
         else if (line.size() > 1 && line[0] == u' ')

@@ -18,14 +18,15 @@ QString TEditorModel::GetSelectedText() const {
     // Columns may lie past a line's end (SetCursor does not clamp); mid()
     // then yields what exists.
     if (a.Y == e.Y)
-        return Line(a.Y).mid(a.X - 1, e.X - a.X).toString();
-    QString s = Line(a.Y).mid(a.X - 1).toString();
+        return Line(a.Y).Mid(a.X - 1, e.X - a.X);
+    QString s = Line(a.Y).Mid(a.X - 1);
     s += QStringLiteral("\r\n");
     for (int y = a.Y + 1; y < e.Y; ++y) {
-        s += Line(y);
+        const TLineText line = Line(y);
+        s += line;
         s += QStringLiteral("\r\n");
     }
-    s += Line(e.Y).left(e.X - 1);
+    s += Line(e.Y).Mid(0, e.X - 1);
     return s;
 }
 
@@ -36,7 +37,7 @@ QString TEditorModel::TextSelectedForFind() const {
 }
 
 QChar TEditorModel::GetCaretChar() const {
-    const QStringView line = Line(FCaretPos.Y);
+    const TLineText line = Line(FCaretPos.Y);
     const int i = FCaretPos.X - 2; // the character just left of the caret
     if (i < 0 || i >= line.size())
         return QChar(0);
@@ -49,14 +50,14 @@ static bool IsPrefChar(QChar c) {
 }
 
 QString TEditorModel::GetPref() const {
-    const QStringView line = Line(FCaretPos.Y);
+    const TLineText line = Line(FCaretPos.Y);
     const int end = FCaretPos.X - 1; // characters before the caret
     if (end < 1 || end > line.size())
         return QString();
     int start = end;
     while (start > 0 && IsPrefChar(line[start - 1]))
         --start;
-    return line.mid(start, end - start).toString();
+    return line->mid(start, end - start).toString();
 }
 
 } // namespace quillet

@@ -92,7 +92,8 @@ public:
     // ---- The text, read side. A line is lent as a view that stays valid
     // until the next change of the text.
     int GetLineCount() const { return FStringList.Count(); }
-    QStringView Line(int y) const { return FStringList[y]; }
+    TLineText Line(int y) const { return FStringList[y]; }
+    QChar CharAt(int y, qsizetype x) const { return FStringList.At(y, x); }
     int LineLength(int y) const { return FStringList.Length(y); }
     // The storage of the lines, for the memory figures.
     const TLineBuffer& LineStorage() const { return FStringList; }

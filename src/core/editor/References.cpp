@@ -57,8 +57,10 @@ TReferences::TFollow TReferences::FollowLink(const TEditorModel& active, int act
                                              const std::vector<TRefDoc>& docs, TRefLink& link) {
     RefActivDocID = activeID;
     std::optional<TRefLink> word;
-    if (y < active.GetLineCount())
-        word = RefWordAt(active.Line(y), x);
+    if (y < active.GetLineCount()) {
+        const TLineText line = active.Line(y);
+        word = RefWordAt(line, x);
+    }
     if (!word) {
         Clear();
         return foClear;

@@ -174,12 +174,14 @@ std::optional<TPos> TEditorModel::FindText(const TTextMatcher& matcher, bool fro
                                            bool forward) const {
     const TSearchRange range(FCaretPos, GetLineCount(), fromCursor, forward);
     if (forward) {
-        for (int y = range.First; y <= range.Last; ++y)
-            if (const qsizetype at = matcher.IndexIn(Line(y), range.From(y)); at >= 0)
+        for (int y = range.First; y <= range.Last; ++y) {
+            const TLineText line = Line(y);
+            if (const qsizetype at = matcher.IndexIn(line, range.From(y)); at >= 0)
                 return TPos{int(at) + 1, y};
+        }
     } else {
         for (int y = range.Last; y >= range.First; --y) {
-            const QStringView line = Line(y);
+            const TLineText line = Line(y);
             if (const qsizetype at = matcher.LastIndexIn(line, range.End(y, line.size())); at >= 0)
                 return TPos{int(at) + 1, y};
         }
@@ -194,7 +196,8 @@ std::optional<TPos> TEditorModel::FindName(TState state, const QString& name, bo
     const TPos c = FCaretPos;
     if (forward) {
         for (int y = c.Y; y < GetLineCount(); ++y) {
-            TNameHits hits(StateRecOf(y), Line(y), name, state);
+            const TLineText line = Line(y);
+            TNameHits hits(StateRecOf(y), line, name, state);
             for (int p = hits.Next(); p > 0; p = hits.Next())
                 if (y > c.Y || p >= c.X)
                     return TPos{p, y};
@@ -202,7 +205,8 @@ std::optional<TPos> TEditorModel::FindName(TState state, const QString& name, bo
         return std::nullopt;
     }
     for (int y = c.Y; y >= 0; --y) {
-        TNameHits hits(StateRecOf(y), Line(y), name, state);
+        const TLineText line = Line(y);
+        TNameHits hits(StateRecOf(y), line, name, state);
         int last = 0;
         for (int p = hits.Next(); p > 0 && (y < c.Y || p + name.size() <= c.X); p = hits.Next())
             last = p;
@@ -247,7 +251,7 @@ int TEditorModel::CalcFind(const QString& str, bool fromCursor, bool caseSens,
     const TSearchRange range(FCaretPos, GetLineCount(), fromCursor, findForward);
     int count = 0;
     for (int y = range.First; y <= range.Last; ++y) {
-        const QStringView line = Line(y);
+        const TLineText line = Line(y);
         count += matcher.CountIn(line, range.From(y), range.End(y, line.size()));
     }
     return count;
@@ -262,7 +266,7 @@ int TEditorModel::Replace(const QString& str, const QString& replaceText, bool f
     const TTextMatcher matcher(text, caseSens);
     if (const std::optional<TPos> hit = FindText(matcher, fromCursor, findForward)) {
         TReplaceChain chain;
-        chain.Add(hit->X, hit->Y, matcher.MaskFor(Line(hit->Y).mid(hit->X - 1, text.size())));
+        chain.Add(hit->X, hit->Y, matcher.MaskFor(Line(hit->Y).Mid(hit->X - 1, text.size())));
         ActionAdd(actReplace, TPos{0, 0}, TPos{0, 0}, text, repl, false, chain.Take());
         ReplaceInLine(hit->Y, hit->X, int(text.size()), repl);
         SelectHit(*hit, int(repl.size()), findForward);
@@ -286,10 +290,10 @@ int TEditorModel::ReplaceAll(const QString& str, const QString& replaceText, boo
     TReplaceChain chain;
     int count = 0;
     for (int y = range.First; y <= range.Last; ++y) {
-        const QStringView line = Line(y);
+        const TLineText line = Line(y);
         // Backward from the cursor only the head before the caret changes;
         // an occurrence across the caret stays.
-        const QStringView part = line.left(range.End(y, line.size()));
+        const QStringView part = line->left(range.End(y, line.size()));
         qsizetype at = matcher.IndexIn(part, range.From(y));
         if (at < 0)
             continue;
@@ -297,7 +301,7 @@ int TEditorModel::ReplaceAll(const QString& str, const QString& replaceText, boo
         // Searching on in the old line after each occurrence is searching on
         // behind the replacement in the new one: it is never searched again.
         for (qsizetype k = 0; at >= 0; at = matcher.IndexIn(part, at + n), ++k) {
-            chain.Add(int(at + k * growth) + 1, y, matcher.MaskFor(line.mid(at, n)));
+            chain.Add(int(at + k * growth) + 1, y, matcher.MaskFor(line->mid(at, n)));
             splicer.Replace(at, n, repl);
             ++count;
         }
@@ -321,7 +325,8 @@ bool TEditorModel::FindFirst(TState findState, const QString& str) {
     if (name.isEmpty())
         return false;
     for (int y = 0; y < GetLineCount(); ++y) {
-        if (const int p = TNameHits(StateRecOf(y), Line(y), name, findState).Next(); p > 0) {
+        const TLineText line = Line(y);
+        if (const int p = TNameHits(StateRecOf(y), line, name, findState).Next(); p > 0) {
             SelectHit(TPos{p, y}, int(name.size()), true);
             FHost->ScrollCaretIntoView();
             return true;
@@ -336,7 +341,8 @@ int TEditorModel::CalcAll(TState findState, const QString& str) const {
         return 0;
     int count = 0;
     for (int y = 0; y < GetLineCount(); ++y) {
-        TNameHits hits(StateRecOf(y), Line(y), name, findState);
+        const TLineText line = Line(y);
+        TNameHits hits(StateRecOf(y), line, name, findState);
         while (hits.Next() > 0)
             ++count;
     }

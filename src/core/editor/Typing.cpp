@@ -62,7 +62,7 @@ void TEditorModel::TypeEnter() {
     }
     const int y = FCaretPos.Y;
     const int x = FCaretPos.X;
-    const QStringView line = Line(y);
+    const TLineText line = Line(y);
     const int len = int(line.size());
 
     // The indentation: the blanks at the line start, up to the caret.
@@ -70,7 +70,7 @@ void TEditorModel::TypeEnter() {
     while (col <= len && line[col - 1] == u' ' && col != x)
         ++col;
     int newX = col;
-    const bool blanksOnly = line.count(u' ') == len;
+    const bool blanksOnly = line->count(u' ') == len;
     if (len == 0 || (blanksOnly && x > len))
         newX = x;
 
@@ -84,8 +84,8 @@ void TEditorModel::TypeEnter() {
     } else {
         sp = QString(col - 1, u' ');
         QString rest = sp;
-        rest += line.mid(x - 1);
-        ReplaceLines(y, 1, {line.left(x - 1).toString(), rest});
+        rest += line->mid(x - 1);
+        ReplaceLines(y, 1, {line->left(x - 1).toString(), rest});
     }
     BeginKeyChanged(u'\r', breakPos, sp);
     FCaretPos = TPos{newX, y + 1};
@@ -116,12 +116,13 @@ void TEditorModel::TypeBackspace() {
         const int joinX = LineLength(y - 1) + 1;
         BeginBkSpaceChanged(QChar(8), FCaretPos);
         QString joined = Line(y - 1).toString();
-        joined += Line(y);
+        const TLineText next = Line(y);
+        joined += next;
         ReplaceLines(y - 1, 2, {joined});
         FCaretPos = TPos{joinX, y - 1};
     } else {
         if (x <= LineLength(y) + 1) {
-            BeginBkSpaceChanged(Line(y)[x - 2], FCaretPos);
+            BeginBkSpaceChanged(CharAt(y, x - 2), FCaretPos);
             ReplaceInLine(y, x - 1, 1, {});
         }
         // Past the line end only the caret moves.
@@ -142,7 +143,8 @@ void TEditorModel::DeleteChar() {
             // so that undo splits the line without padding it.
             BeginDelChanged(u'\n', TPos{len + 1, y}, true);
             QString joined = Line(y).toString();
-            joined += Line(y + 1);
+            const TLineText next = Line(y + 1);
+            joined += next;
             ReplaceLines(y, 2, {joined});
         }
     } else {

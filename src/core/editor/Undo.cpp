@@ -200,7 +200,8 @@ bool TEditorModel::ApplyReplace(const TActionRec& action, TURType urType) {
             p = p->Next.get();
             continue;
         }
-        TLineSplicer line(Line(y));
+        const TLineText text = Line(y);
+        TLineSplicer line(text);
         for (qsizetype k = 0; p && p->Y == y; p = p->Next.get(), ++k) {
             if (undo)
                 line.Replace(p->X - 1, removed, Restored(action.Text, p->Mask));

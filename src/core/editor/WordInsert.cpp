@@ -35,8 +35,9 @@ void TEditorModel::InsertWord(const QString& Word, int PrefLen, bool Replace, bo
         PrefLen = 0;
     }
     const int start = Replace ? std::clamp(x - PrefLen, 1, x) : x;
-    const int end = Suffix ? InsertWordEnd(Line(y), x) : x;
-    const QString replaced = Line(y).mid(start - 1, end - start).toString();
+    const TLineText line = Line(y);
+    const int end = Suffix ? InsertWordEnd(line, x) : x;
+    const QString replaced = line->mid(start - 1, end - start).toString();
     ActionAdd(actReplace, TPos{0, 0}, TPos{0, 0}, replaced, word, false,
               std::make_unique<TReplaceRec>(start, y));
     ReplaceInLine(y, start, end - start, word);

@@ -62,7 +62,8 @@ QString InlineRecord(const TStateRec& r, QStringView text) {
 void AppendInlineRecord(std::string& out, int i, const TStateRec& r, const TStringList& lines) {
     QString line = QStringLiteral("%1: ").arg(i);
     if (i < lines.Count()) {
-        line += InlineRecord(r, lines[i]);
+        const TLineText text = lines[i];
+        line += InlineRecord(r, text);
         line += QStringLiteral(" [%1 %2]").arg(r.LevelPHP).arg(r.LevelJS);
     } else {
         // The record after the last line has no text of its own.

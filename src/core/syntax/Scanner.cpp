@@ -124,8 +124,8 @@ void TScanner::ScanText(TStateArray& StateAr) {
     while (LineNo < FLines.Count() && !FTerminate) {
         if (int(StateAr.size()) < FLines.Count() + 1)
             StateAr.resize(FLines.Count() + 1);
-        const QStringView line = FLines[LineNo];
-        FLine = line.data();
+        const TLineText line = FLines[LineNo];
+        FLine = line->data();
         FLineLen = int(line.size());
         gSLen = FLineLen + 2;
         gi = 2;
@@ -385,7 +385,7 @@ TDocPlaceInfo TScanner::GetPlaceState(int X, int Y) const {
         (first == ScanPHP || first == ScanNormal || first == ScanCSSBody || first == ScanJSBody))
         info.PlaceState = first;
     if (info.PlaceState == ScanCSSBody && Y < FLines.Count()) {
-        const QStringView line = FLines[Y];
+        const TLineText line = FLines[Y];
         for (int col = std::min<int>(X - 1, int(line.size())); col >= 1; --col) {
             const char16_t ch = line[col - 1].unicode();
             if (ch == u':') {

@@ -47,7 +47,7 @@ TStructureRunEnd TStructureScanner::ScanClassFunc() {
         if (y >= int(FRecords.size()) - 1)
             break;
         const TStateRec& r = FRecords[size_t(y)];
-        const QStringView line = FLines.Line(y);
+        const TLineText line = FLines.Line(y);
         TSegmentWalk walk(r);
         TSegment s;
         while (walk.Next(s)) {

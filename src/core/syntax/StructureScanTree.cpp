@@ -127,7 +127,7 @@ private:
     bool FFirstName = false;
     std::vector<TFrame> FPHP, FJS;
     TState FPrevState = ScanNull; // state of the entry before the segment
-    QStringView FLine;
+    TLineText FLine;
     int FY = 0;
     TSegment FBack[4];
 
@@ -481,7 +481,7 @@ void TTreeRun::Selectors(int y, int firstEntry) {
         const int last = LastEntry(r);
         if (line != y)
             end = last;
-        const QStringView text = line == y ? FLine : FLines.Line(line);
+        const TLineText text = line == y ? FLine : FLines.Line(line);
         while (end > 0) {
             const TSegment s = SegmentEndingAt(r, end, last);
             if (s.State != ScanCSSBody)

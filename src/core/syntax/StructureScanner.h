@@ -28,21 +28,21 @@
 namespace quillet {
 
 // The lines as the runs read them. Line(y) of a line past the end is
-// empty; a view stays valid until the text changes, which only happens
+// empty; a line lent stays valid until the text changes, which only happens
 // inside a yield.
 class TLineSource {
 public:
     virtual ~TLineSource() = default;
     virtual int LineCount() const = 0;
-    virtual QStringView Line(int y) const = 0;
+    virtual TLineText Line(int y) const = 0;
 };
 
 class TStringListLines final : public TLineSource {
 public:
     explicit TStringListLines(const TStringList& lines) : FLines(lines) {}
     int LineCount() const override { return FLines.Count(); }
-    QStringView Line(int y) const override {
-        return y >= 0 && y < FLines.Count() ? FLines[y] : QStringView();
+    TLineText Line(int y) const override {
+        return y >= 0 && y < FLines.Count() ? FLines[y] : TLineText();
     }
 
 private:

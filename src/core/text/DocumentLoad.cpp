@@ -246,16 +246,12 @@ template <class TSource> void LoadDocument(TSource& Source, TStringList& Out) {
     Source.Advance(skip);
 
     // Into lines of their own, so that a failing load leaves Out as it was.
-    // The file's size bounds the units of every encoding but UCS-2, which
-    // needs half, and all but the expanded tabs, which an eighth more
-    // mostly covers: what is reserved and never written is address space
-    // only, while growing copies the whole text.
+    // The file's size bounds the stored bytes but for expanded tabs and for
+    // lines of two bytes per character that are mostly ASCII, which an
+    // eighth more mostly covers: what is reserved and never written is
+    // address space only, while growing copies the whole text.
     TLineBuffer text;
-    const qsizetype units =
-        encoding == &TEncoding::Unicode() || encoding == &TEncoding::BigEndianUnicode()
-            ? Source.Size() / 2
-            : Source.Size();
-    text.ReserveUnits(units + units / 8);
+    text.ReserveBytes(Source.Size() + Source.Size() / 8);
     TLineSplitter lines(text, true);
     TDocEncodingNo found = deANSI;
     int codePage = 0;

@@ -1,8 +1,97 @@
 #include "core/text/LineBuffer.h"
 
+#include <QVarLengthArray>
+
+#include <cstring>
 #include <limits>
 
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
 namespace quillet {
+
+void WidenUnits(const std::uint8_t* in, qsizetype n, char16_t* out) {
+    qsizetype i = 0;
+#ifdef __SSE2__
+    const __m128i zero = _mm_setzero_si128();
+    for (; i + 16 <= n; i += 16) {
+        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + i));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), _mm_unpacklo_epi8(bytes, zero));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i + 8), _mm_unpackhi_epi8(bytes, zero));
+    }
+#endif
+    for (; i < n; ++i)
+        out[i] = in[i];
+}
+
+void NarrowUnits(const char16_t* in, qsizetype n, std::uint8_t* out) {
+    qsizetype i = 0;
+#ifdef __SSE2__
+    for (; i + 16 <= n; i += 16) {
+        const __m128i lo = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + i));
+        const __m128i hi = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + i + 8));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), _mm_packus_epi16(lo, hi));
+    }
+#endif
+    for (; i < n; ++i)
+        out[i] = std::uint8_t(in[i]);
+}
+
+qsizetype NarrowWhileFits(const char16_t* in, qsizetype n, std::uint8_t* out) {
+    qsizetype i = 0;
+#ifdef __SSE2__
+    const __m128i high = _mm_set1_epi16(short(0xFF00));
+    for (; i + 16 <= n; i += 16) {
+        const __m128i lo = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + i));
+        const __m128i hi = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + i + 8));
+        const __m128i any = _mm_and_si128(_mm_or_si128(lo, hi), high);
+        if (_mm_movemask_epi8(_mm_cmpeq_epi8(any, _mm_setzero_si128())) != 0xFFFF)
+            break;
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), _mm_packus_epi16(lo, hi));
+    }
+#endif
+    for (; i < n && in[i] <= 0xFF; ++i)
+        out[i] = std::uint8_t(in[i]);
+    return i;
+}
+
+bool FitsOneByte(QStringView text) {
+    const char16_t* p = text.utf16();
+    const qsizetype n = text.size();
+    qsizetype i = 0;
+#ifdef __SSE2__
+    const __m128i high = _mm_set1_epi16(short(0xFF00));
+    for (; i + 16 <= n; i += 16) {
+        const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
+        const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i + 8));
+        const __m128i any = _mm_and_si128(_mm_or_si128(a, b), high);
+        if (_mm_movemask_epi8(_mm_cmpeq_epi8(any, _mm_setzero_si128())) != 0xFFFF)
+            return false;
+    }
+#endif
+    for (; i < n; ++i)
+        if (p[i] > 0xFF)
+            return false;
+    return true;
+}
+
+namespace {
+
+// A line's bytes: one per unit, or its UTF-16 units as they lie in memory.
+qsizetype StoredSize(QStringView text, bool wide) {
+    return text.size() << int(wide);
+}
+
+std::uint8_t* Store(QStringView text, bool wide, std::uint8_t* out) {
+    if (wide && !text.isEmpty())
+        std::memcpy(out, text.utf16(), size_t(text.size()) * sizeof(char16_t));
+    else
+        NarrowUnits(text.utf16(), text.size(), out);
+    return out + StoredSize(text, wide);
+}
+
+} // namespace
 
 TLineBuffer::TLineBuffer() {
     *FStarts.Append(1) = 0;
@@ -19,49 +108,74 @@ void TLineBuffer::SetBoundary(int b) {
 }
 
 void TLineBuffer::CheckGrowth(qsizetype n) const {
-    if (n > 0 && FText.Size() + n > qsizetype(std::numeric_limits<std::uint32_t>::max()))
+    if (n > 0 && FBytes.Size() + n > qsizetype(std::numeric_limits<std::uint32_t>::max()))
         throw std::bad_alloc();
+}
+
+QChar TLineBuffer::At(int y, qsizetype x) const {
+    const qsizetype start = Start(y);
+    if (!IsWideLine(y))
+        return QChar(FBytes.At(start + x));
+    char16_t c;
+    std::memcpy(&c, FBytes.Address(start + 2 * x), sizeof c);
+    return QChar(c);
+}
+
+qsizetype TLineBuffer::TotalLength() const {
+    qsizetype units = 0;
+    for (int y = 0; y < Count(); ++y)
+        units += Length(y);
+    return units;
 }
 
 void TLineBuffer::ReplaceLines(int first, int count, const QStringList& with) {
     const qsizetype from = Start(first);
     const qsizetype to = Start(first + count);
-    qsizetype units = 0;
-    for (const QString& s : with)
-        units += s.size();
-    CheckGrowth(units - (to - from));
-
-    char16_t* out = FText.Splice(from, to - from, units);
-    for (const QString& s : with) {
-        std::copy(s.utf16(), s.utf16() + s.size(), out);
-        out += s.size();
+    QVarLengthArray<bool, 16> wide(with.size());
+    qsizetype bytes = 0;
+    for (qsizetype k = 0; k < with.size(); ++k) {
+        wide[k] = !FitsOneByte(with[k]);
+        bytes += StoredSize(with[k], wide[k]);
     }
+    CheckGrowth(bytes - (to - from));
+
+    std::uint8_t* out = FBytes.Splice(from, to - from, bytes);
+    for (qsizetype k = 0; k < with.size(); ++k)
+        out = Store(with[k], wide[k], out);
     // The replaced starts are exact below the boundary, and so are the new
     // ones; the lines after them shift by the growth.
     SetBoundary(first + count);
     std::uint32_t* starts = FStarts.Splice(first, count, with.size());
+    std::uint8_t* flags = FWide.Splice(first, count, with.size());
     qsizetype start = from;
-    for (const QString& s : with) {
+    for (qsizetype k = 0; k < with.size(); ++k) {
         *starts++ = std::uint32_t(start);
-        start += s.size();
+        *flags++ = wide[k];
+        start += StoredSize(with[k], wide[k]);
     }
     FDeltaFrom = first + int(with.size());
-    FDelta += std::uint32_t(units - (to - from));
+    FDelta += std::uint32_t(bytes - (to - from));
 }
 
 void TLineBuffer::ReplaceInLine(int y, qsizetype at, qsizetype count, QStringView with) {
-    if (FText.Holds(reinterpret_cast<const char16_t*>(with.utf16()))) {
-        const QString copy = with.toString();
-        ReplaceInLine(y, at, count, copy);
+    const bool wide = IsWideLine(y);
+    if (!wide && !FitsOneByte(with)) {
+        // The line turns to two bytes per character as a whole.
+        const TLineText old = Strings(y);
+        QString line = old->left(at).toString();
+        line += with;
+        line += old->mid(at + count);
+        ReplaceLines(y, 1, {line});
         return;
     }
     const qsizetype start = Start(y);
     const qsizetype end = Start(y + 1);
-    const qsizetype growth = with.size() - count;
+    const qsizetype growth = StoredSize(with, wide) - (count << int(wide));
     CheckGrowth(growth);
-    FText.Replace(start + at, count, with.utf16(), with.size());
+    Store(with, wide,
+          FBytes.Splice(start + (at << int(wide)), count << int(wide), StoredSize(with, wide)));
     // Back to the line's end, so that the line stays whole.
-    FText.MoveGapTo(end + growth);
+    FBytes.MoveGapTo(end + growth);
     SetBoundary(y + 1);
     FDelta += std::uint32_t(growth);
 }
@@ -71,11 +185,13 @@ void TLineBuffer::Insert(int y, QStringView line) {
 }
 
 void TLineBuffer::Clear() {
-    FText.Clear();
+    FBytes.Clear();
     FStarts.Clear();
+    FWide.Clear();
     *FStarts.Append(1) = 0;
     FDeltaFrom = 0;
     FDelta = 0;
+    FPendingWide = false;
 }
 
 QStringList TLineBuffer::Items() const {
@@ -91,14 +207,40 @@ void TLineBuffer::SetItems(const QStringList& items) {
     ReplaceLines(0, 0, items);
 }
 
-char16_t* TLineBuffer::AppendUnits(qsizetype n) {
-    CheckGrowth(n);
-    return FText.Append(n);
+void TLineBuffer::AppendUnits(const char16_t* text, qsizetype n) {
+    if (!FPendingWide) {
+        // Mostly the whole piece fits one byte per unit: one pass then.
+        CheckGrowth(n);
+        const qsizetype fit = NarrowWhileFits(text, n, FBytes.Append(n));
+        if (fit == n)
+            return;
+        FBytes.Splice(FBytes.Size() - (n - fit), n - fit, 0);
+        text += fit;
+        n -= fit;
+    }
+    const QStringView units(text, n);
+    if (!FPendingWide) {
+        // What the line holds so far is widened in place, from its end.
+        const qsizetype lineStart = Start(Count());
+        const qsizetype pending = FBytes.Size() - lineStart;
+        CheckGrowth(pending);
+        FBytes.Append(pending);
+        std::uint8_t* p = FBytes.Address(lineStart);
+        for (qsizetype i = pending - 1; i >= 0; --i) {
+            const char16_t c = p[i];
+            std::memcpy(p + 2 * i, &c, sizeof c);
+        }
+        FPendingWide = true;
+    }
+    CheckGrowth(StoredSize(units, FPendingWide));
+    Store(units, FPendingWide, FBytes.Append(StoredSize(units, FPendingWide)));
 }
 
 void TLineBuffer::EndLine() {
     const int end = int(FStarts.Size());
-    *FStarts.Append(1) = std::uint32_t(FText.Size()) - (end >= FDeltaFrom ? FDelta : 0u);
+    *FStarts.Append(1) = std::uint32_t(FBytes.Size()) - (end >= FDeltaFrom ? FDelta : 0u);
+    *FWide.Append(1) = FPendingWide;
+    FPendingWide = false;
 }
 
 } // namespace quillet

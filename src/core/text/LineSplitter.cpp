@@ -7,11 +7,12 @@ namespace quillet {
 void TLineSplitter::Append(const char16_t* text, qsizetype count, qsizetype tabs) {
     if (count == 0)
         return;
-    char16_t* out = FOut.AppendUnits(count + tabs);
     if (tabs == 0) {
-        std::copy(text, text + count, out);
+        FOut.AppendUnits(text, count);
         return;
     }
+    FExpanded.resize(count + tabs);
+    char16_t* out = FExpanded.data();
     for (qsizetype k = 0; k < count; ++k) {
         if (text[k] == u'\t') {
             *out++ = u' ';
@@ -20,6 +21,7 @@ void TLineSplitter::Append(const char16_t* text, qsizetype count, qsizetype tabs
             *out++ = text[k];
         }
     }
+    FOut.AppendUnits(FExpanded.data(), FExpanded.size());
 }
 
 void TLineSplitter::Feed(const char16_t* text, qsizetype count) {

@@ -9,6 +9,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <QVarLengthArray>
 
 namespace quillet {
 
@@ -30,6 +31,7 @@ private:
     void Append(const char16_t* text, qsizetype count, qsizetype tabs);
 
     TLineBuffer& FOut;
+    QVarLengthArray<char16_t, 512> FExpanded; // a piece with its tabs made blanks
     bool FAfterCR = false; // the last piece ended with CR: a leading LF is its pair
     bool FTabsToBlanks;
 };

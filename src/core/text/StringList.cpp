@@ -17,7 +17,8 @@ QString TStringList::Text() const {
     QString text;
     text.reserve(TotalLength() + Count() * kLineBreak.size());
     for (int i = 0; i < Count(); ++i) {
-        text += Strings(i);
+        const TLineText line = Strings(i);
+        text += line;
         if (TrailingLineBreak || i + 1 < Count())
             text += kLineBreak;
     }
@@ -83,7 +84,8 @@ TBytes TStringList::ToBytes(const TEncoding& Encoding, bool WithPreamble) const 
     TBytes bytes = WithPreamble ? Encoding.GetPreamble() : TBytes();
     QString batch;
     for (int i = 0; i < Count(); ++i) {
-        batch += Strings(i);
+        const TLineText line = Strings(i);
+        batch += line;
         if (TrailingLineBreak || i + 1 < Count())
             batch += kLineBreak;
         if (batch.size() >= kBatch || i + 1 == Count()) {

@@ -102,8 +102,9 @@ void TDocMap::Paint(QPainter& p, const QSize& size) {
     for (int L = F; L <= F + M; ++L) {
         if (L < 0 || L >= model.GetLineCount() || L >= int(records.size()))
             continue;
-        if (!cells.PaintLine(records[size_t(L)], model.Line(L), edit.FHorsStartPos, row,
-                             size.width(), predstate, &MapStateClass, style))
+        const TLineText line = model.Line(L);
+        if (!cells.PaintLine(records[size_t(L)], line, edit.FHorsStartPos, row, size.width(),
+                             predstate, &MapStateClass, style))
             return; // not scanned yet: no border, no frame
         ++row;
     }

@@ -58,7 +58,7 @@ void TPHPEdit::Paint(QPainter& p, const QSize& size) const {
     for (int L = FStartLine; L < lastLine; ++L) {
         const int row = L - FStartLine;
         const TStateRec& rec = records[size_t(L)];
-        const QStringView line = FModel.Line(L);
+        const TLineText line = FModel.Line(L);
         if (!cells.PaintLine(rec, line, H, row, W, predstate, &StateClass, style)) {
             // Not scanned yet: the next repaint completes the picture.
             if (anyLine)

@@ -39,7 +39,7 @@ int LinesPerPage(QPrinter& printer) {
     return std::max(1, int(std::floor(printer.height() / LineHeight(printer))));
 }
 
-int PrintLines(QPrinter& printer, int count, const TLineText& line) {
+int PrintLines(QPrinter& printer, int count, const TPrintLine& line) {
     QPainter p;
     if (!p.begin(&printer))
         return 0;
@@ -55,7 +55,7 @@ int PrintLines(QPrinter& printer, int count, const TLineText& line) {
             ++pages;
             row = 0;
         }
-        p.drawText(QPointF(0, row * height + ascent), line(y).toString());
+        p.drawText(QPointF(0, row * height + ascent), line(y));
     }
     p.end();
     return pages;
@@ -67,7 +67,7 @@ void TPHPEdit::Print() {
     if (!Prompts().PrintSetup(this, printer))
         return;
     const TEditorModel& m = FModel;
-    if (PrintLines(printer, m.GetLineCount(), [&m](int y) { return m.Line(y); }) == 0)
+    if (PrintLines(printer, m.GetLineCount(), [&m](int y) { return m.Line(y).toString(); }) == 0)
         throw EError(QStringLiteral("Cannot print \"%1\": the printer could not be opened.")
                          .arg(printer.outputFileName().isEmpty() ? printer.printerName()
                                                                  : printer.outputFileName()));

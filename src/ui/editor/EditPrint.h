@@ -7,7 +7,7 @@
 
 #include <QColor>
 #include <QFont>
-#include <QStringView>
+#include <QString>
 
 #include <functional>
 
@@ -22,12 +22,12 @@ QFont PrintFont();
 QColor PrintColor();
 
 // The text of line y, 0-based.
-using TLineText = std::function<QStringView(int y)>;
+using TPrintLine = std::function<QString(int y)>;
 
 // Prints lines 0 to count - 1 on printer, which is set up already (printer
 // or file, document name). Returns the number of pages printed, or 0 when
 // the printer could not be opened.
-int PrintLines(QPrinter& printer, int count, const TLineText& line);
+int PrintLines(QPrinter& printer, int count, const TPrintLine& line);
 
 // How many lines fit on one page of printer in the print font.
 int LinesPerPage(QPrinter& printer);

@@ -54,7 +54,7 @@ inline QString Lines(const TEditorModel& m) {
     for (int y = 0; y < m.GetLineCount(); ++y) {
         if (y > 0)
             s += u'|';
-        s += m.Line(y);
+        s += m.Line(y).toString();
     }
     return s;
 }

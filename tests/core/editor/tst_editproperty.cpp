@@ -58,7 +58,9 @@ public:
         case 4: {
             const int n = 1 + Pick(4);
             for (int i = 0; i < n; ++i)
-                FModel.TypeChar(Pick(6) == 0 ? QChar(u'\t') : QChar(u" abz$"[Pick(5)]));
+                // The euro sign turns the line it lands in to two bytes per
+                // character in the line storage.
+                FModel.TypeChar(Pick(6) == 0 ? QChar(u'\t') : QChar(u" abz$\u20ac"[Pick(6)]));
             return n;
         }
         case 5:

@@ -34,7 +34,7 @@ struct TSearchDoc {
 int ColumnOf(const TEditorModel& m, int y, const QString& text, int n = 0) {
     qsizetype at = -1;
     for (int i = 0; i <= n; ++i)
-        at = m.Line(y).indexOf(text, at + 1);
+        at = m.Line(y).toString().indexOf(text, at + 1);
     return int(at) + 1;
 }
 

@@ -34,7 +34,7 @@ QString ReadText(const QString& path) {
 QByteArray FileBytes(const TEditorModel& model) {
     QStringList lines;
     for (int y = 0; y < model.GetLineCount(); ++y)
-        lines << QStringView(model.Line(y)).toString();
+        lines << model.Line(y).toString();
     return lines.join(QLatin1Char('\n')).toUtf8();
 }
 

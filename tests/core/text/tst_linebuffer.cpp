@@ -30,12 +30,17 @@ public:
 
     int Pick(int n) { return n <= 0 ? 0 : int(FRandom.bounded(quint32(n))); }
 
+    // Characters above U+00FF come only once Wide is set, so that the
+    // one-byte storage and its turn to two bytes are exercised too.
+    bool Wide = true;
+
     QString Text(int max) {
-        static const QString kChars = QStringLiteral("ab xyz\u00e9\u20ac{}");
+        static const QString kChars = QStringLiteral("ab xyz\u00e9{}\u20ac");
         QString s;
         const int n = Pick(max + 1);
+        const int alphabet = int(kChars.size()) - (Wide ? 0 : 1);
         for (int i = 0; i < n; ++i)
-            s += kChars[Pick(int(kChars.size()))];
+            s += kChars[Pick(alphabet)];
         return s;
     }
 
@@ -134,7 +139,8 @@ void ApplyToBuffer(TLineBuffer& buffer, const TStep& step, bool back) {
                         back ? step.Old : step.New);
 }
 
-// The buffer holds exactly `lines`, read line by line and as a copy.
+// The buffer holds exactly `lines`, read line by line, a character at a
+// time and as a copy; a line with a character above U+00FF is stored wide.
 bool Same(const TLineBuffer& buffer, const QStringList& lines) {
     if (buffer.Count() != lines.size())
         return false;
@@ -142,6 +148,11 @@ bool Same(const TLineBuffer& buffer, const QStringList& lines) {
     for (int y = 0; y < buffer.Count(); ++y) {
         if (buffer[y] != lines[y] || buffer.Length(y) != lines[y].size())
             return false;
+        if (!FitsOneByte(lines[y]) && !buffer.IsWideLine(y))
+            return false;
+        for (qsizetype x = 0; x < lines[y].size(); ++x)
+            if (buffer.At(y, int(x)) != lines[y][x])
+                return false;
         total += lines[y].size();
     }
     return buffer.TotalLength() == total && TLineBuffer(buffer).Items() == lines;
@@ -155,13 +166,18 @@ private slots:
     void randomEditsAgainstAList_data() {
         QTest::addColumn<quint32>("seed");
         QTest::addColumn<int>("steps");
+        QTest::addColumn<int>("wideFrom"); // the step from which wide characters come
         for (quint32 seed : {1u, 7u, 42u, 1234u, 99991u})
-            QTest::newRow(qPrintable(QString::number(seed))) << seed << 600;
+            QTest::newRow(qPrintable(QString::number(seed))) << seed << 600 << 0;
+        QTest::newRow("one byte, then two") << 5u << 600 << 300;
+        QTest::newRow("one byte throughout") << 11u << 600 << 600;
     }
     void randomEditsAgainstAList() {
         QFETCH(quint32, seed);
         QFETCH(int, steps);
+        QFETCH(int, wideFrom);
         TRandomLines random(seed);
+        random.Wide = wideFrom == 0;
         QStringList lines;
         for (int y = random.Pick(30); y > 0; --y)
             lines.append(random.Text(20));
@@ -172,12 +188,16 @@ private slots:
         std::vector<TStep> done;
         std::vector<QStringList> states{lines};
         for (int i = 0; i < steps; ++i) {
+            random.Wide = i >= wideFrom;
             done.push_back(random.Change(lines, buffer));
             Apply(lines, done.back(), false);
             states.push_back(lines);
             if (!Same(buffer, lines))
                 QFAIL(qPrintable(QStringLiteral("step %1 differs").arg(i)));
         }
+        if (wideFrom >= steps)
+            for (int y = 0; y < buffer.Count(); ++y)
+                QVERIFY(!buffer.IsWideLine(y));
         // Undo all, then redo all, checking every state on the way.
         for (int i = steps - 1; i >= 0; --i) {
             ApplyToBuffer(buffer, done[size_t(i)], true);
@@ -191,14 +211,22 @@ private slots:
         }
     }
 
-    // A view into the buffer as the text to insert: copied before the
-    // buffer moves under it.
+    // A line of the buffer as the text to insert into it.
+    void insertsAViewOfItself_data() {
+        QTest::addColumn<QString>("tail");
+        QTest::newRow("one byte") << QString();
+        QTest::newRow("two bytes") << QStringLiteral("\u20ac");
+    }
     void insertsAViewOfItself() {
+        QFETCH(QString, tail);
         TLineBuffer buffer;
-        buffer.SetItems({QStringLiteral("abc"), QStringLiteral("defgh")});
-        buffer.ReplaceInLine(0, 1, 1, buffer[1]);
-        buffer.ReplaceInLine(1, 5, 0, buffer[1]);
-        QCOMPARE(buffer.Items(), (QStringList{"adefghc", "defghdefgh"}));
+        buffer.SetItems({QStringLiteral("abc"), "defgh" + tail});
+        QCOMPARE(buffer.IsWideLine(1), !tail.isEmpty());
+        const TLineText second = buffer[1];
+        buffer.ReplaceInLine(0, 1, 1, second);
+        const TLineText again = buffer[1];
+        buffer.ReplaceInLine(1, 5, 0, again);
+        QCOMPARE(buffer.Items(), (QStringList{"adefgh" + tail + "c", "defghdefgh" + tail + tail}));
     }
 
     // Past the size where blocks are aligned for huge pages, the buffer
@@ -206,7 +234,7 @@ private slots:
     void largeBlocks() {
         TLineBuffer buffer;
         const QString line = QStringLiteral("0123456789abcdef0123456789abcdef");
-        const int count = int(kLargeBlock / sizeof(char16_t) / line.size()) + 1000;
+        const int count = int(kLargeBlock / line.size()) + 1000; // one byte per character
         for (int y = 0; y < count; ++y)
             buffer.Add(line);
         QVERIFY(buffer.TextBytes() >= kLargeBlock);
@@ -230,6 +258,9 @@ private slots:
         QTest::newRow("all breaks") << "a\rb\nc\r\nd" << QStringList{"a", "b", "c", "d"};
         QTest::newRow("break at the end") << "a\r\n\r\n" << QStringList{"a", ""};
         QTest::newRow("tabs") << "\tx\t\n\t" << QStringList{"  x  ", "  "};
+        // The storage turns to two bytes inside a line that is being built.
+        QTest::newRow("wide late") << "\u00e9a\r\nb\tc\u0142d\r\n\u00ff"
+                                   << QStringList{"\u00e9a", "b  c\u0142d", "\u00ff"};
     }
     void splitterFillsTheBuffer() {
         QFETCH(QString, text);
@@ -242,6 +273,9 @@ private slots:
             splitter.Feed(QStringView(&c, 1));
         splitter.Finish();
         QCOMPARE(buffer.Items(), lines);
+        // Only the lines that need two bytes per character take them.
+        for (int y = 0; y < buffer.Count(); ++y)
+            QCOMPARE(buffer.IsWideLine(y), !FitsOneByte(lines[y]));
     }
 };
 

@@ -114,14 +114,14 @@ private slots:
         QCOMPARE(e->FBackDocID, e->FID());
         ReleaseCtrl(text);
         QTest::keyClicks(e, QStringLiteral("X"));
-        QCOMPARE(e->Model().Line(80).left(9), QStringLiteral("Xfunction"));
+        QCOMPARE(e->Model().Line(80).toString().left(9), QStringLiteral("Xfunction"));
 
         ClickArrow(e);
         QCOMPARE(e->FBackRefY, -1);
         QCOMPARE(e->Model().CaretPos(), (TPos{1, 1}));
         QVERIFY(e->GetVertScrollPos() <= 1);
         QTest::keyClicks(e, QStringLiteral("Y"));
-        QCOMPARE(e->Model().Line(1).left(3), QStringLiteral("Y$r"));
+        QCOMPARE(e->Model().Line(1).toString().left(3), QStringLiteral("Y$r"));
     }
 
     // Only a user's name in PHP code is a link; everything else, and a

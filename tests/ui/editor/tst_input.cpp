@@ -225,7 +225,7 @@ private slots:
         QCOMPARE(M().CaretPos(), wantCaret);
         QCOMPARE(M().SelectedRange().Anchor, M().SelectedRange().End);
         for (int y = 0; y < M().GetLineCount(); ++y)
-            QVERIFY(!M().Line(y).contains(u'\t'));
+            QVERIFY(!M().Line(y).toString().contains(u'\t'));
     }
 
     void deleteAtTheVeryEnd() {

@@ -377,15 +377,15 @@ private slots:
         // count take the same occurrences.
         SetText("<?php|echo \"foo\"; foo(1); foo_x(); foo");
         M().SetCursor(10000, 0);
-        const int call = int(M().Line(1).indexOf(QStringLiteral("foo("))) + 1;
+        const int call = int(M().Line(1).toString().indexOf(QStringLiteral("foo("))) + 1;
         const TState state = M().FScanner.GetStatePos(call, 1);
         FEdit->FindAndSelectAll(QStringLiteral("foo"), state);
         QCOMPARE(FEdit->CalcAll(state, QStringLiteral("foo")), 2);
         FEdit->Update();
         const QImage img = FEdit->FPaintBox->grab().toImage().convertToFormat(QImage::Format_RGB32);
         int marked = 0;
-        for (qsizetype at = M().Line(1).indexOf(u"foo"); at >= 0;
-             at = M().Line(1).indexOf(u"foo", at + 3)) {
+        for (qsizetype at = M().Line(1).toString().indexOf(u"foo"); at >= 0;
+             at = M().Line(1).toString().indexOf(u"foo", at + 3)) {
             const int x = (int(at) + 1 - FEdit->FHorsStartPos) * FEdit->FCharWidth + 1;
             const int y = (1 - FEdit->FStartLine + 1) * FEdit->FLineHeight - 1;
             marked += img.pixelColor(x, y) == QColor(0xE6, 0xE6, 0xE6);

@@ -47,8 +47,7 @@ void PrepareModel(TEditorModel& model, const QString& text) {
 } // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    quillet::bench::UseOffscreenUnlessTold();
     // The offscreen platform says at every opening that it cannot raise a
     // window or grab the keyboard; the figures are what this prints.
     qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& msg) {

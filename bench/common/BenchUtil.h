@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QString>
 #include <QStringList>
+#include <QtGlobal>
 
 #include <algorithm>
 #include <ctime>
@@ -17,6 +18,13 @@
 #endif
 
 namespace quillet::bench {
+
+// A benchmark with widgets runs on the offscreen platform unless the
+// environment chooses one; call before the application object is made.
+inline void UseOffscreenUnlessTold() {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+}
 
 // Milliseconds of this thread's CPU time: on a shared machine the wall
 // clock also counts the time other processes hold the cores.

@@ -186,8 +186,7 @@ double ReplayStall(const QByteArray& localAnswer, int& stops) {
 } // namespace
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM",
-            qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
+    quillet::bench::UseOffscreenUnlessTold();
     QApplication app(argc, argv);
     const QStringList args = app.arguments();
     int runs = 9;

@@ -71,8 +71,7 @@ TQsciRun QsciRunOnce(const QString& path, const QString& text) {
 } // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    quillet::bench::UseOffscreenUnlessTold();
     QApplication app(argc, argv);
     int runs = 9;
     QStringList files;

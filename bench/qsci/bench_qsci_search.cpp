@@ -100,8 +100,7 @@ void RunOnce(const QString& text, const TCase& c, TTimes& t) {
 } // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    quillet::bench::UseOffscreenUnlessTold();
     QApplication app(argc, argv);
     int runs = 9;
     QStringList files;

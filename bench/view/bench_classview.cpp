@@ -36,8 +36,7 @@ public:
 } // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    quillet::bench::UseOffscreenUnlessTold();
     QApplication app(argc, argv);
     int runs = 21;
     QStringList files;

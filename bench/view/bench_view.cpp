@@ -4,6 +4,7 @@
 // Usage: bench_view [PHP file]; without one it reads a WordPress source from
 // /usr/share/wordpress when installed, else a generated mix of PHP, HTML,
 // CSS and JavaScript. Runs on the offscreen platform unless told otherwise.
+#include "bench/common/BenchUtil.h"
 #include "core/settings/FontTable.h"
 #include "core/syntax/KeywordLists.h"
 #include "ui/editor/PHPEdit.h"
@@ -92,8 +93,7 @@ double Frames(TPHPEdit& edit, const QSize& size) {
 } // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    quillet::bench::UseOffscreenUnlessTold();
     QApplication app(argc, argv);
     const TFontMetric metric = FontMetricOf(MakeFontAttr(ss100), 0, 0);
     const QSize size(kColumns * metric.CharWidth, kLines * metric.LineHeight);

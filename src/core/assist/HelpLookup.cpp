@@ -27,7 +27,7 @@ QString GetHelpFuncStr(const TEditorModel& model) {
     const int to = std::min<int>(r.J(i) - 1, int(line.size()));
     if (from < 0 || from >= to)
         return QString();
-    return line->mid(from, to - from).toString();
+    return line.View().mid(from, to - from).toString();
 }
 
 QString HelpFilePath(const QString& dataFolder, const QString& helpPref) {

@@ -60,8 +60,8 @@ void TEditorModel::InsertTextBlock(QString text, int y, int x) {
     const int n = int(parts.size()) - 1;
     const int lastLen = int(parts[n].size());
     const TLineText line = Line(y);
-    parts[0].prepend(line->left(x - 1));
-    parts[n] += line->mid(x - 1);
+    parts[0].prepend(line.View().left(x - 1));
+    parts[n] += line.View().mid(x - 1);
     ReplaceLines(y, 1, parts);
     FCaretPos = TPos{lastLen + 1, y + n};
 }
@@ -80,16 +80,16 @@ QString TEditorModel::DeleteTextBlock(TPos beginPos, TPos endPos) {
     }
     const TLineText first = Line(a.Y);
     const TLineText last = Line(b.Y);
-    QString removed = first->mid(a.X - 1).toString();
+    QString removed = first.View().mid(a.X - 1).toString();
     removed += kCrLf;
     for (int y = a.Y + 1; y < b.Y; ++y) {
         const TLineText line = Line(y);
         removed += line;
         removed += kCrLf;
     }
-    removed += last->left(b.X - 1);
-    QString joined = first->left(a.X - 1).toString();
-    joined += last->mid(b.X - 1);
+    removed += last.View().left(b.X - 1);
+    QString joined = first.View().left(a.X - 1).toString();
+    joined += last.View().mid(b.X - 1);
     ReplaceLines(a.Y, b.Y - a.Y + 1, {joined});
     return removed;
 }

@@ -57,7 +57,7 @@ QString TEditorModel::GetPref() const {
     int start = end;
     while (start > 0 && IsPrefChar(line[start - 1]))
         --start;
-    return line->mid(start, end - start).toString();
+    return line.View().mid(start, end - start).toString();
 }
 
 } // namespace quillet

@@ -293,7 +293,7 @@ int TEditorModel::ReplaceAll(const QString& str, const QString& replaceText, boo
         const TLineText line = Line(y);
         // Backward from the cursor only the head before the caret changes;
         // an occurrence across the caret stays.
-        const QStringView part = line->left(range.End(y, line.size()));
+        const QStringView part = line.View().left(range.End(y, line.size()));
         qsizetype at = matcher.IndexIn(part, range.From(y));
         if (at < 0)
             continue;
@@ -301,7 +301,7 @@ int TEditorModel::ReplaceAll(const QString& str, const QString& replaceText, boo
         // Searching on in the old line after each occurrence is searching on
         // behind the replacement in the new one: it is never searched again.
         for (qsizetype k = 0; at >= 0; at = matcher.IndexIn(part, at + n), ++k) {
-            chain.Add(int(at + k * growth) + 1, y, matcher.MaskFor(line->mid(at, n)));
+            chain.Add(int(at + k * growth) + 1, y, matcher.MaskFor(line.View().mid(at, n)));
             splicer.Replace(at, n, repl);
             ++count;
         }

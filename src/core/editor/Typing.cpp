@@ -70,7 +70,7 @@ void TEditorModel::TypeEnter() {
     while (col <= len && line[col - 1] == u' ' && col != x)
         ++col;
     int newX = col;
-    const bool blanksOnly = line->count(u' ') == len;
+    const bool blanksOnly = line.View().count(u' ') == len;
     if (len == 0 || (blanksOnly && x > len))
         newX = x;
 
@@ -84,8 +84,8 @@ void TEditorModel::TypeEnter() {
     } else {
         sp = QString(col - 1, u' ');
         QString rest = sp;
-        rest += line->mid(x - 1);
-        ReplaceLines(y, 1, {line->left(x - 1).toString(), rest});
+        rest += line.View().mid(x - 1);
+        ReplaceLines(y, 1, {line.View().left(x - 1).toString(), rest});
     }
     BeginKeyChanged(u'\r', breakPos, sp);
     FCaretPos = TPos{newX, y + 1};

@@ -37,7 +37,7 @@ void TEditorModel::InsertWord(const QString& Word, int PrefLen, bool Replace, bo
     const int start = Replace ? std::clamp(x - PrefLen, 1, x) : x;
     const TLineText line = Line(y);
     const int end = Suffix ? InsertWordEnd(line, x) : x;
-    const QString replaced = line->mid(start - 1, end - start).toString();
+    const QString replaced = line.View().mid(start - 1, end - start).toString();
     ActionAdd(actReplace, TPos{0, 0}, TPos{0, 0}, replaced, word, false,
               std::make_unique<TReplaceRec>(start, y));
     ReplaceInLine(y, start, end - start, word);

@@ -125,7 +125,7 @@ void TScanner::ScanText(TStateArray& StateAr) {
         if (int(StateAr.size()) < FLines.Count() + 1)
             StateAr.resize(FLines.Count() + 1);
         const TLineText line = FLines[LineNo];
-        FLine = line->data();
+        FLine = line.View().data();
         FLineLen = int(line.size());
         gSLen = FLineLen + 2;
         gi = 2;

@@ -38,7 +38,7 @@ void NarrowUnits(const char16_t* in, qsizetype n, std::uint8_t* out) {
         out[i] = std::uint8_t(in[i]);
 }
 
-qsizetype NarrowWhileFits(const char16_t* in, qsizetype n, std::uint8_t* out) {
+qsizetype FirstWide(const char16_t* in, qsizetype n) {
     qsizetype i = 0;
 #ifdef __SSE2__
     const __m128i high = _mm_set1_epi16(short(0xFF00));
@@ -47,33 +47,12 @@ qsizetype NarrowWhileFits(const char16_t* in, qsizetype n, std::uint8_t* out) {
         const __m128i hi = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + i + 8));
         const __m128i any = _mm_and_si128(_mm_or_si128(lo, hi), high);
         if (_mm_movemask_epi8(_mm_cmpeq_epi8(any, _mm_setzero_si128())) != 0xFFFF)
-            break;
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), _mm_packus_epi16(lo, hi));
+            break; // the unit is in these sixteen: the loop below finds it
     }
 #endif
-    for (; i < n && in[i] <= 0xFF; ++i)
-        out[i] = std::uint8_t(in[i]);
+    while (i < n && in[i] <= 0xFF)
+        ++i;
     return i;
-}
-
-bool FitsOneByte(QStringView text) {
-    const char16_t* p = text.utf16();
-    const qsizetype n = text.size();
-    qsizetype i = 0;
-#ifdef __SSE2__
-    const __m128i high = _mm_set1_epi16(short(0xFF00));
-    for (; i + 16 <= n; i += 16) {
-        const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
-        const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i + 8));
-        const __m128i any = _mm_and_si128(_mm_or_si128(a, b), high);
-        if (_mm_movemask_epi8(_mm_cmpeq_epi8(any, _mm_setzero_si128())) != 0xFFFF)
-            return false;
-    }
-#endif
-    for (; i < n; ++i)
-        if (p[i] > 0xFF)
-            return false;
-    return true;
 }
 
 namespace {
@@ -162,9 +141,9 @@ void TLineBuffer::ReplaceInLine(int y, qsizetype at, qsizetype count, QStringVie
     if (!wide && !FitsOneByte(with)) {
         // The line turns to two bytes per character as a whole.
         const TLineText old = Strings(y);
-        QString line = old->left(at).toString();
+        QString line = old.View().left(at).toString();
         line += with;
-        line += old->mid(at + count);
+        line += old.View().mid(at + count);
         ReplaceLines(y, 1, {line});
         return;
     }
@@ -209,17 +188,14 @@ void TLineBuffer::SetItems(const QStringList& items) {
 
 void TLineBuffer::AppendUnits(const char16_t* text, qsizetype n) {
     if (!FPendingWide) {
-        // Mostly the whole piece fits one byte per unit: one pass then.
-        CheckGrowth(n);
-        const qsizetype fit = NarrowWhileFits(text, n, FBytes.Append(n));
+        // Mostly the whole piece fits one byte per unit.
+        const qsizetype fit = FirstWide(text, n);
+        CheckGrowth(fit);
+        NarrowUnits(text, fit, FBytes.Append(fit));
         if (fit == n)
             return;
-        FBytes.Splice(FBytes.Size() - (n - fit), n - fit, 0);
         text += fit;
         n -= fit;
-    }
-    const QStringView units(text, n);
-    if (!FPendingWide) {
         // What the line holds so far is widened in place, from its end.
         const qsizetype lineStart = Start(Count());
         const qsizetype pending = FBytes.Size() - lineStart;
@@ -232,8 +208,9 @@ void TLineBuffer::AppendUnits(const char16_t* text, qsizetype n) {
         }
         FPendingWide = true;
     }
-    CheckGrowth(StoredSize(units, FPendingWide));
-    Store(units, FPendingWide, FBytes.Append(StoredSize(units, FPendingWide)));
+    const QStringView units(text, n);
+    CheckGrowth(StoredSize(units, true));
+    Store(units, true, FBytes.Append(StoredSize(units, true)));
 }
 
 void TLineBuffer::EndLine() {

@@ -11,6 +11,7 @@
 
 #include <cstdint>
 #include <cstring>
+#include <utility>
 
 namespace quillet {
 
@@ -18,65 +19,49 @@ namespace quillet {
 // below 256).
 void WidenUnits(const std::uint8_t* in, qsizetype n, char16_t* out);
 void NarrowUnits(const char16_t* in, qsizetype n, std::uint8_t* out);
-// Narrows units up to the first one above U+00FF; returns how many.
-qsizetype NarrowWhileFits(const char16_t* in, qsizetype n, std::uint8_t* out);
-// Whether every unit of the view is below 256.
-bool FitsOneByte(QStringView text);
+// The index of the first unit above U+00FF, n when there is none.
+qsizetype FirstWide(const char16_t* in, qsizetype n);
+inline bool FitsOneByte(QStringView text) {
+    return FirstWide(text.utf16(), text.size()) == text.size();
+}
 
 class TLineText {
 public:
     TLineText() = default;
-    explicit TLineText(QStringView text) : FView(text) {}
     // A copy of stored bytes: n of them, one per unit, or two when wide.
-    TLineText(const std::uint8_t* bytes, qsizetype n, bool wide) : FLocal(wide ? n / 2 : n) {
+    TLineText(const std::uint8_t* bytes, qsizetype n, bool wide) : FText(wide ? n / 2 : n) {
         if (wide && n > 0)
-            std::memcpy(FLocal.data(), bytes, size_t(n));
+            std::memcpy(FText.data(), bytes, size_t(n));
         else
-            WidenUnits(bytes, n, FLocal.data());
-        FView = QStringView(FLocal.data(), FLocal.size());
+            WidenUnits(bytes, n, FText.data());
     }
-    TLineText(const TLineText& other) : FLocal(other.FLocal) { Rebase(other); }
-    TLineText& operator=(const TLineText& other) {
-        if (this != &other) {
-            FLocal = other.FLocal;
-            Rebase(other);
-        }
-        return *this;
-    }
-    // A move copies too: the room may be inside the object.
+    TLineText(const TLineText&) = default;
+    TLineText& operator=(const TLineText&) = default;
+    // A move copies: Qt 6.4's QVarLengthArray loses the target's heap block
+    // on move assignment, and a line fits the inline room mostly anyway.
     TLineText(TLineText&& other) : TLineText(std::as_const(other)) {}
     TLineText& operator=(TLineText&& other) { return *this = std::as_const(other); }
 
-    QStringView View() const& { return FView; }
+    QStringView View() const& { return QStringView(FText.data(), FText.size()); }
     QStringView View() const&& = delete;
-    operator QStringView() const& { return FView; }
+    operator QStringView() const& { return View(); }
     operator QStringView() const&& = delete;
-    // The view's own calls: line->mid(3), line->indexOf(u'x').
-    const QStringView* operator->() const& { return &FView; }
-    const QStringView* operator->() const&& = delete;
 
-    qsizetype size() const { return FView.size(); }
-    qsizetype length() const { return FView.size(); }
-    bool isEmpty() const { return FView.isEmpty(); }
-    QChar operator[](qsizetype i) const { return FView[i]; }
-    QChar at(qsizetype i) const { return FView[i]; }
-    const char16_t* utf16() const { return FView.utf16(); }
-    QString toString() const { return FView.toString(); }
+    qsizetype size() const { return FText.size(); }
+    qsizetype length() const { return FText.size(); }
+    bool isEmpty() const { return FText.isEmpty(); }
+    QChar operator[](qsizetype i) const { return QChar(FText[i]); }
+    QChar at(qsizetype i) const { return QChar(FText[i]); }
+    const char16_t* utf16() const { return FText.data(); }
+    QString toString() const { return View().toString(); }
     // Copies of a part, safe on a line lent for one expression.
-    QString Mid(qsizetype pos, qsizetype n = -1) const { return FView.mid(pos, n).toString(); }
+    QString Mid(qsizetype pos, qsizetype n = -1) const { return View().mid(pos, n).toString(); }
 
-    friend bool operator==(const TLineText& a, QStringView b) { return a.FView == b; }
-    friend bool operator!=(const TLineText& a, QStringView b) { return a.FView != b; }
+    friend bool operator==(const TLineText& a, QStringView b) { return a.View() == b; }
+    friend bool operator!=(const TLineText& a, QStringView b) { return a.View() != b; }
 
 private:
-    void Rebase(const TLineText& other) {
-        FView = other.FView.utf16() == other.FLocal.data() && !other.FLocal.isEmpty()
-                    ? QStringView(FLocal.data(), FLocal.size())
-                    : other.FView;
-    }
-
-    QVarLengthArray<char16_t, 200> FLocal;
-    QStringView FView;
+    QVarLengthArray<char16_t, 200> FText;
 };
 
 } // namespace quillet

@@ -9,4 +9,13 @@ cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DQUILLET_SANITIZ
 cmake --build "$build"
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
-ctest --test-dir "$build" --output-on-failure -j2 "$@"
+# End-to-end scripts that failed once and passed on their second attempt
+# write their first output here; it is shown after the run.
+rm -f "$build/e2e-flakes.log"
+status=0
+ctest --test-dir "$build" --output-on-failure -j2 "$@" || status=$?
+if [ -s "$build/e2e-flakes.log" ]; then
+    echo "--- end-to-end first attempts that failed (see tests/e2e/retry.sh) ---"
+    cat "$build/e2e-flakes.log"
+fi
+exit "$status"

@@ -16,7 +16,12 @@ unset WAYLAND_DISPLAY
 pids=()
 cleanup() {
     for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done
-    [ -n "${XVFB_PID:-}" ] && kill "$XVFB_PID" 2>/dev/null || true
+    if [ -n "${XVFB_PID:-}" ]; then
+        kill "$XVFB_PID" 2>/dev/null || true
+        # The next test may start at once: let this server give up its display
+        # number and socket before the test counts as over.
+        for _ in $(seq 50); do kill -0 "$XVFB_PID" 2>/dev/null || break; sleep 0.1; done
+    fi
     rm -rf "$WORK"
 }
 trap cleanup EXIT
@@ -24,9 +29,13 @@ trap cleanup EXIT
 start_x() {
     # The server picks a free display number itself and writes it back, so
     # test runs of other checkouts on this machine never share a server.
+    # -noreset: by default the server resets when its last client leaves, and
+    # a client connecting during that reset (the program started right after
+    # xdpyinfo or an xdotool query, on a loaded machine) is refused with
+    # "could not connect to display".
     local numfile="$WORK/display"
     : >"$numfile"
-    Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$numfile" >/dev/null 2>&1 &
+    Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp -noreset 3>"$numfile" >/dev/null 2>&1 &
     XVFB_PID=$!
     for _ in $(seq 100); do
         if [ -s "$numfile" ]; then
@@ -45,6 +54,8 @@ fail() {
     # A window that never came may mean the server went away under the test.
     if [ -n "${XVFB_PID:-}" ] && ! kill -0 "$XVFB_PID" 2>/dev/null; then
         echo "(this test's X server $DISPLAY, pid $XVFB_PID, has ended)" >&2
+    elif [ -n "${DISPLAY:-}" ] && ! xdpyinfo >/dev/null 2>&1; then
+        echo "(this test's X server $DISPLAY, pid $XVFB_PID, runs but takes no connection)" >&2
     fi
     [ -n "${DISPLAY:-}" ] && import -window root "$WORK/../e2e-failure.png" 2>/dev/null || true
     exit 1

@@ -172,7 +172,7 @@ void TMainFormQLT::ItListenClick() {
 
 void TMainFormQLT::ItDebugOptionsClick() {
     DBGpConfigForm->CheckBoxBreakAtFirst->setChecked(DebuggerSettings.BreakAtFirst);
-    if (DBGpConfigForm->exec() != QDialog::Accepted)
+    if (Prompts().RunDialog(*DBGpConfigForm) != QDialog::Accepted)
         return;
     DebuggerSettings.BreakAtFirst = DBGpConfigForm->CheckBoxBreakAtFirst->isChecked();
     DBGpServer->FDebFirstLine = DebuggerSettings.BreakAtFirst;

@@ -19,15 +19,24 @@ class TstDebugPanel : public QObject, TDebugWindow {
 
     QString Log() const { return FForm->DebugPanel->LogText(); }
 
-    // Runs the options dialog; answer presses a key or a button in it.
+    // Runs the options dialog through the prompts, shown as a modal run
+    // shows it; answer presses a key or a button in it, which must close it.
     void RunOptions(const std::function<void(TDBGpConfigForm*)>& answer) {
         TDBGpConfigForm* d = W().DBGpConfigForm;
-        QTimer::singleShot(0, d, [d, answer] {
-            QVERIFY(d->isVisible());
+        bool closed = false;
+        FPrompts.DialogAnswers.enqueue([d, answer, &closed](QDialog& shown) {
+            if (&shown != d)
+                return int(QDialog::Rejected);
+            d->setResult(QDialog::Rejected);
+            d->show();
             answer(d);
+            closed = !d->isVisible();
+            d->hide();
+            return d->result();
         });
         W().ItDebugOptions->trigger();
-        QVERIFY(!d->isVisible());
+        QVERIFY(FPrompts.DialogAnswers.isEmpty());
+        QVERIFY2(closed, "the answer left the options dialog open");
     }
 
 private slots:
@@ -252,7 +261,7 @@ private slots:
         W().DBGpConfigForm->SetFolder(blocker);
         RunOptions([](TDBGpConfigForm* d) { d->BitBtn2->click(); });
         QVERIFY2(Log().contains("Cannot write " + DBGpConfigPath(blocker)), qPrintable(Log()));
-        QCOMPARE(FPrompts.Asked, QStringList());
+        QCOMPARE(FPrompts.Asked, QStringList({"dialog|DBGp Configuration"}));
     }
 };
 

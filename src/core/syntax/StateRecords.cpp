@@ -43,7 +43,7 @@ TStateRec TStateArray::operator[](std::size_t y) const {
     TStateRec r;
     const THead& h = FHeads[y];
     if (h.Big()) {
-        const TBigRec& b = FBig.at(int(y));
+        const TBigRec& b = BigAt(int(y));
         r.Max = b.Max;
         r.LevelPHP = b.LevelPHP;
         r.LevelJS = b.LevelJS;
@@ -65,13 +65,13 @@ TStateRec TStateArray::operator[](std::size_t y) const {
 
 int TStateArray::Capacity(int y) const {
     const THead& h = FHeads[size_t(y)];
-    return h.Big() ? FBig.at(y).Capacity : CapacityOf(h);
+    return h.Big() ? BigAt(y).Capacity : CapacityOf(h);
 }
 
 void TStateArray::EnsureEntry(int y, int k) {
     const THead& h = FHeads[size_t(y)];
     if (h.Big()) {
-        TBigRec& b = FBig.at(y);
+        TBigRec& b = BigAt(y);
         if (b.Capacity - 5 < k)
             b.Capacity += 10;
         if (k >= int(b.J.size())) {
@@ -92,7 +92,7 @@ void TStateArray::SetEntry(int y, int k, int j, TState s) {
     if (!h.Big() && unsigned(j) > kColumnMax)
         MakeBig(y);
     if (h.Big()) {
-        TBigRec& b = FBig.at(y);
+        TBigRec& b = BigAt(y);
         b.J[size_t(k)] = j;
         b.Pos[size_t(k)] = s;
         return;
@@ -105,7 +105,7 @@ void TStateArray::SetMax(int y, int max) {
     if (!h.Big() && (max < 0 || max >= kSmallEntries))
         MakeBig(y);
     if (h.Big())
-        FBig.at(y).Max = max;
+        BigAt(y).Max = max;
     else
         h.Max = std::uint8_t(max);
 }
@@ -121,6 +121,7 @@ void TStateArray::PrepareAll(std::size_t entriesPerLine) {
     FEntries.reserve(FHeads.size() * entriesPerLine);
     FGarbage = 0;
     FBig.clear();
+    FLastBig.Forget();
     for (THead& h : FHeads) {
         h = THead();
         h.Max = kPreparedMax;
@@ -129,11 +130,24 @@ void TStateArray::PrepareAll(std::size_t entriesPerLine) {
 
 void TStateArray::Reset(int y) {
     THead& h = FHeads[size_t(y)];
-    if (h.Big())
+    if (h.Big()) {
         FBig.erase(y);
-    else
+        if (FLastBig.Y == y)
+            FLastBig.Forget();
+    } else {
         FGarbage += h.Room;
+    }
     h = THead();
+}
+
+TStateArray::TBigRec& TStateArray::BigAt(int y) const {
+    if (FLastBig.Y != y) {
+        // The table owns its records; lookups from const readers only
+        // remember where one lies.
+        FLastBig.Rec = const_cast<TBigRec*>(&FBig.at(y));
+        FLastBig.Y = y;
+    }
+    return *FLastBig.Rec;
 }
 
 TStateArray::TBigRec& TStateArray::MakeBig(int y) {

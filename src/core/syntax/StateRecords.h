@@ -174,6 +174,11 @@ private:
         return (h.Room + 13) / 10 * 10;
     }
 
+    // Record y kept apart, which it must be. A scan writes one line's
+    // entries one after another, and a line long enough to be kept apart has
+    // hundreds of thousands of them: the last record looked up is remembered
+    // so that each write does not hash again.
+    TBigRec& BigAt(int y) const;
     // Levels of a record kept apart, or that outgrow the head's bytes.
     void SetLevelsApart(int y, int levelPHP, int levelJS);
     // Record y kept apart from now on.
@@ -188,6 +193,23 @@ private:
     std::vector<std::uint16_t, TLargeBlockAllocator<std::uint16_t>> FEntries;
     std::size_t FGarbage = 0; // pool entries no head points at any more
     std::unordered_map<int, TBigRec> FBig;
+    // Forgotten whenever the table is copied or moved; map nodes never move,
+    // so only erasing record Y or clearing the map makes it stale.
+    struct TBigCache {
+        int Y = -1;
+        TBigRec* Rec = nullptr;
+        TBigCache() = default;
+        TBigCache(const TBigCache&) {}
+        TBigCache& operator=(const TBigCache&) {
+            Forget();
+            return *this;
+        }
+        void Forget() {
+            Y = -1;
+            Rec = nullptr;
+        }
+    };
+    mutable TBigCache FLastBig;
 };
 
 struct TDocPlaceInfo {

@@ -86,6 +86,27 @@ void TStateArray::EnsureEntry(int y, int k) {
     }
 }
 
+bool TStateArray::TryAppendApart(int y, int k, int j, TState s, int part) {
+    TBigRec& b = BigAt(y);
+    const std::size_t count = b.J.size();
+    if (k <= 0 || size_t(k) > count || j - b.J[size_t(k) - 1] > part)
+        return false;
+    // AddState makes room twice, once itself and once through SetEntry;
+    // each may step the capacity.
+    for (int pass = 0; pass < 2; ++pass)
+        if (b.Capacity - 5 < k)
+            b.Capacity += 10;
+    if (size_t(k) == count) {
+        b.J.push_back(j);
+        b.Pos.push_back(std::uint8_t(s));
+    } else {
+        b.J[size_t(k)] = j;
+        b.Pos[size_t(k)] = std::uint8_t(s);
+    }
+    b.Max = k;
+    return true;
+}
+
 void TStateArray::SetEntry(int y, int k, int j, TState s) {
     EnsureEntry(y, k);
     THead& h = FHeads[size_t(y)];

@@ -96,7 +96,7 @@ public:
     bool TryAppend(int y, int k, int j, TState s, int part) {
         THead& h = FHeads[size_t(y)];
         if (k <= 0 || k > h.Room || unsigned(j) > kColumnMax)
-            return false;
+            return h.Big() && TryAppendApart(y, k, j, s, part);
         const std::size_t at = h.Offset + size_t(k);
         if (j - (FEntries[at - 1] >> TStateRec::kStateBits) > part)
             return false;
@@ -179,6 +179,9 @@ private:
     // hundreds of thousands of them: the last record looked up is remembered
     // so that each write does not hash again.
     TBigRec& BigAt(int y) const;
+    // TryAppend for a record kept apart: what AddState does there when no
+    // filler is needed, capacity steps included, without its look-ups.
+    bool TryAppendApart(int y, int k, int j, TState s, int part);
     // Levels of a record kept apart, or that outgrow the head's bytes.
     void SetLevelsApart(int y, int levelPHP, int levelJS);
     // Record y kept apart from now on.

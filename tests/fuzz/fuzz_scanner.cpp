@@ -48,7 +48,7 @@ int Edit(TEditorModel& model, const uint8_t* e) {
 QString FreshDump(const TEditorModel& model, TScanMode mode, const TKeywordLists& words) {
     QStringList items;
     for (int y = 0; y < model.GetLineCount(); ++y)
-        items << QStringView(model.Line(y)).toString();
+        items << model.Line(y).toString();
     TStringList lines;
     lines.SetItems(items);
     TScanner fresh(lines);

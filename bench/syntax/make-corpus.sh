@@ -51,8 +51,14 @@ concat_php "$corpus/big.php" 50000
 
 # The benchmark's list: the big file first, then the three largest files of
 # each kind (minified scripts and styles included: they are what users open).
+# One line of 3 MB, as a minified bundle is: 40,000 small functions with
+# about 2.3 million record entries on the one line.
+awk 'BEGIN { for (i = 0; i < 40000; i++) printf "%sfunction f%d(a,b){var x=a+b;if(x>%d){return \"s%d\"}else{return x*2}}", (i ? ";" : ""), i, i, i; print "" }' \
+    >"$corpus/longline.js"
+
 {
     echo "$corpus/big.php"
+    echo "$corpus/longline.js"
     for ext in php js css; do
         # awk reads to the end, so sort never dies of a closed pipe.
         find "$corpus/files" -name "*.$ext" -printf '%s %p\n' | sort -rn |

@@ -31,7 +31,7 @@ start_x() {
     # test runs of other checkouts on this machine never share a server.
     # -noreset: by default the server resets when its last client leaves, and
     # a client connecting during that reset (the program started right after
-    # xdpyinfo or an xdotool query, on a loaded machine) is refused with
+    # xdpyinfo or an xdotool query, on a loaded machine) can be refused with
     # "could not connect to display".
     local numfile="$WORK/display"
     : >"$numfile"

@@ -83,8 +83,7 @@ QString TEditorModel::DeleteTextBlock(TPos beginPos, TPos endPos) {
     QString removed = first.View().mid(a.X - 1).toString();
     removed += kCrLf;
     for (int y = a.Y + 1; y < b.Y; ++y) {
-        const TLineText line = Line(y);
-        removed += line;
+        removed += Line(y);
         removed += kCrLf;
     }
     removed += last.View().left(b.X - 1);

@@ -22,8 +22,7 @@ QString TEditorModel::GetSelectedText() const {
     QString s = Line(a.Y).Mid(a.X - 1);
     s += QStringLiteral("\r\n");
     for (int y = a.Y + 1; y < e.Y; ++y) {
-        const TLineText line = Line(y);
-        s += line;
+        s += Line(y);
         s += QStringLiteral("\r\n");
     }
     s += Line(e.Y).Mid(0, e.X - 1);

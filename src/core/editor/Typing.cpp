@@ -116,8 +116,7 @@ void TEditorModel::TypeBackspace() {
         const int joinX = LineLength(y - 1) + 1;
         BeginBkSpaceChanged(QChar(8), FCaretPos);
         QString joined = Line(y - 1).toString();
-        const TLineText next = Line(y);
-        joined += next;
+        joined += Line(y);
         ReplaceLines(y - 1, 2, {joined});
         FCaretPos = TPos{joinX, y - 1};
     } else {
@@ -143,8 +142,7 @@ void TEditorModel::DeleteChar() {
             // so that undo splits the line without padding it.
             BeginDelChanged(u'\n', TPos{len + 1, y}, true);
             QString joined = Line(y).toString();
-            const TLineText next = Line(y + 1);
-            joined += next;
+            joined += Line(y + 1);
             ReplaceLines(y, 2, {joined});
         }
     } else {

@@ -72,8 +72,7 @@ void TStateArray::EnsureEntry(int y, int k) {
     const THead& h = FHeads[size_t(y)];
     if (h.Big()) {
         TBigRec& b = BigAt(y);
-        if (b.Capacity - 5 < k)
-            b.Capacity += 10;
+        StepCapacity(b, k);
         if (k >= int(b.J.size())) {
             b.J.resize(size_t(k) + 1);
             b.Pos.resize(size_t(k) + 1);
@@ -93,9 +92,8 @@ bool TStateArray::TryAppendApart(int y, int k, int j, TState s, int part) {
         return false;
     // AddState makes room twice, once itself and once through SetEntry;
     // each may step the capacity.
-    for (int pass = 0; pass < 2; ++pass)
-        if (b.Capacity - 5 < k)
-            b.Capacity += 10;
+    StepCapacity(b, k);
+    StepCapacity(b, k);
     if (size_t(k) == count) {
         b.J.push_back(j);
         b.Pos.push_back(std::uint8_t(s));

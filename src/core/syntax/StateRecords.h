@@ -174,6 +174,12 @@ private:
         return (h.Room + 13) / 10 * 10;
     }
 
+    // The capacity rule of one room-making: 10 entries more when fewer than
+    // 5 would stay free beyond entry k.
+    static void StepCapacity(TBigRec& b, int k) {
+        if (b.Capacity - 5 < k)
+            b.Capacity += 10;
+    }
     // Record y kept apart, which it must be. A scan writes one line's
     // entries one after another, and a line long enough to be kept apart has
     // hundreds of thousands of them: the last record looked up is remembered

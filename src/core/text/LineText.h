@@ -59,6 +59,11 @@ public:
 
     friend bool operator==(const TLineText& a, QStringView b) { return a.View() == b; }
     friend bool operator!=(const TLineText& a, QStringView b) { return a.View() != b; }
+    // Appending copies at once, so a line lent for one expression will do:
+    // `text += lines[y];`.
+    friend QString& operator+=(QString& text, const TLineText& line) {
+        return text.append(QStringView(line.FText.data(), line.FText.size()));
+    }
 
 private:
     QVarLengthArray<char16_t, 200> FText;

@@ -17,8 +17,7 @@ QString TStringList::Text() const {
     QString text;
     text.reserve(TotalLength() + Count() * kLineBreak.size());
     for (int i = 0; i < Count(); ++i) {
-        const TLineText line = Strings(i);
-        text += line;
+        text += Strings(i);
         if (TrailingLineBreak || i + 1 < Count())
             text += kLineBreak;
     }
@@ -84,8 +83,7 @@ TBytes TStringList::ToBytes(const TEncoding& Encoding, bool WithPreamble) const 
     TBytes bytes = WithPreamble ? Encoding.GetPreamble() : TBytes();
     QString batch;
     for (int i = 0; i < Count(); ++i) {
-        const TLineText line = Strings(i);
-        batch += line;
+        batch += Strings(i);
         if (TrailingLineBreak || i + 1 < Count())
             batch += kLineBreak;
         if (batch.size() >= kBatch || i + 1 == Count()) {
